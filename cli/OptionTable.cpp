@@ -20,13 +20,17 @@ namespace vertano::cli {
 
 namespace {
 
-const std::map<std::string, uint8_t> kAngleUnits = {{"rad", 0}, {"gon", 1}, {"deg", 2}, {"dms", 3}};
-const std::map<std::string, uint8_t> kLengthUnits = {{"m", 0}, {"ft", 1}};
+const std::map<std::string, JednotkaUhlu> kAngleUnits = {{"rad", JednotkaUhlu::Radian},
+                                                         {"gon", JednotkaUhlu::Gon},
+                                                         {"deg", JednotkaUhlu::Stupen},
+                                                         {"dms", JednotkaUhlu::Dms}};
+const std::map<std::string, JednotkaDelky> kLengthUnits = {{"m", JednotkaDelky::Metr},
+                                                           {"ft", JednotkaDelky::Stopa}};
 // --format also names the formats of other programs (exchange::kKodGsi, kKodGama);
 // --to writes the program's own.
 const std::map<std::string, int> kFormats = {{"mtx", 0}, {"asc", 1}, {"gsi", 2}, {"gama", 3}};
 const std::map<std::string, int> kOutputFormats = {{"mtx", 0}, {"asc", 1}};
-const std::map<std::string, uint8_t> kLanguages = {{"cs", 0}, {"en", 1}};
+const std::map<std::string, Jazyk> kLanguages = {{"cs", Jazyk::Cestina}, {"en", Jazyk::Anglictina}};
 const std::map<std::string, bool> kOrders = {{"standard", false}, {"simultaneous", true}};
 const std::map<std::string, ZdrojVah> kWeights = {
     {"inner", ZdrojVah::Vnitrni}, {"outer", ZdrojVah::Vnejsi}, {"given", ZdrojVah::Zadana}};
@@ -56,11 +60,11 @@ bool Choose(const std::map<std::string, T>& choices, const std::string& option,
 // "zero", "mean" or a height in the coordinate unit.
 bool ChooseLevel(Options& o, const std::string& v, std::string& e) {
     if (v == "zero" || v == "mean") {
-        o.level = v == "zero" ? 0 : 1;
+        o.level = v == "zero" ? Hladina::Nulova : Hladina::StredniSite;
         return true;
     }
     if (ParseNumber(v, o.levelHeight) == NumberStatus::Ok) {
-        o.level = 2;
+        o.level = Hladina::Zadana;
         return true;
     }
     e = "bad value '" + v + "' for --level (use zero|mean or a height)";
@@ -407,9 +411,9 @@ void AddProjectAndDrawingOptions(std::map<std::string, Setter>& m) {
     m["--epoch"] = OutputFile("--epoch", &Options::epoch);
     m["--dxf"] = OutputFile("--dxf", &Options::dxf);
     m["--dxf-lang"] = [](Options& o, const std::string& v, std::string& e) {
-        uint8_t code = 0;
-        if (!Choose(kLanguages, "--dxf-lang", v, code, e)) return false;
-        o.dxfLanguage = code;
+        Jazyk jazyk = Jazyk::Anglictina;
+        if (!Choose(kLanguages, "--dxf-lang", v, jazyk, e)) return false;
+        o.dxfLanguage = jazyk;
         return true;
     };
     m["--ellipse-scale"] = ChooseEllipseScale;

@@ -351,7 +351,7 @@ bool CheckTransform(const Options& o, std::string& error) {
 // the settings; beyond them the reduction makes no sense (at -6380 km it divides
 // by zero).
 bool LevelInRange(const Options& o, std::string& error) {
-    if (o.level != 2) return true;
+    if (o.level != Hladina::Zadana) return true;
     Tnastaveni n;
     n.Default();
     const Real low = n.mezMaxVstup.hodnota_hladinaMin;
@@ -408,7 +408,7 @@ bool Check(Options& o, std::string& error) {
     else if (o.output.empty())
         error = o.command + " needs -o OUT";
     else if (o.command == "reduce" && o.points.empty() && o.project.empty() &&
-             (o.level >= 0 || !o.scale.empty()))
+             (o.level || !o.scale.empty()))
         error = "reduce: --level and --scale need --points";
     return error.empty();
 }

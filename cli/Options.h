@@ -2,13 +2,17 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "data/Hladina.h"
+#include "data/Jazyk.h"
 #include "data/Odhad.h"
 #include "data/ZdrojVah.h"
 #include "matice/Real.h"
+#include "mereni/Jednotky.h"
 #include "reports/CasProtokolu.h"
 #include "workspace/Simulace.h"
 
@@ -29,9 +33,9 @@ struct Options {
     std::string command;
     std::string subcommand;  // project: "save" or "show"
     bool help = false;
-    uint8_t angleUnit = 1;   // settings codes: 0 rad, 1 gon, 2 deg, 3 D.MMSS
-    uint8_t lengthUnit = 0;  // 0 m, 1 ft
-    uint8_t coordUnit = 0;   // --coord-unit, coordinate files: 0 m, 1 ft
+    JednotkaUhlu angleUnit = JednotkaUhlu::Gon;
+    JednotkaDelky lengthUnit = JednotkaDelky::Metr;
+    JednotkaDelky coordUnit = JednotkaDelky::Metr;  // --coord-unit, coordinate files
     // Decimals written of angles and lengths (-1: the settings' or simulate's own).
     int angleDecimals = -1;
     int lengthDecimals = -1;
@@ -41,7 +45,7 @@ struct Options {
     bool exportMode = false;
     // The program itself starts in Czech; a terminal user of this program is more
     // likely to read English, so that is the default here.
-    uint8_t language = 1;  // settings code: 0 Czech, 1 English
+    Jazyk language = Jazyk::Anglictina;
     bool verbose = false;  // print the stages of long commands
     bool yes = false;      // answer every question "Yes"
 
@@ -59,10 +63,10 @@ struct Options {
     // slope distance, height difference, plumbing).
     std::array<std::vector<std::string>, 4> supplementary;
 
-    // reduce: the level (-1 = the settings' default, 0 zero, 1 mean of the
-    // network, 2 the height below), the height in the coordinate unit, and
-    // whether face means are written instead of set means.
-    int level = -1;
+    // reduce: the level (none: the settings' own; Zadana: the height below), the
+    // height in the coordinate unit, and whether face means are written instead
+    // of set means.
+    std::optional<Hladina> level;
     Real levelHeight = 0;
     bool faces = false;
 
@@ -116,7 +120,7 @@ struct Options {
     std::string epoch;
     bool largeEpoch = false;  // an epoch file above kVelkaEtapa is written too
     std::string dxf;
-    int dxfLanguage = -1;  // 0 Czech, 1 English layer names
+    std::optional<Jazyk> dxfLanguage;  // of the layer names; none: the settings'
     Real ellipseScale = -1;
     int ellipses = -1;  // 1 a priori, 0 a posteriori
     std::string plot;

@@ -70,11 +70,12 @@ void PrintProjectContents(Session& s) {
 void PrintProjectSettings(Session& s) {
     const Tnastaveni& n = s.ws.nastaveni;
     const nastaveni::Tjednotky& j = n.jednotky;
-    s.out << "Units: angles " << Name(kAngleUnits, j.uhel) << ", lengths "
-          << Name(kLengthUnits, j.delka) << ", coordinates " << Name(kLengthUnits, j.souradnice)
+    s.out << "Units: angles " << Name(kAngleUnits, KodJednotky(j.uhel)) << ", lengths "
+          << Name(kLengthUnits, KodJednotky(j.delka)) << ", coordinates "
+          << Name(kLengthUnits, KodJednotky(j.souradnice))
           << (j.poradiSouradnice == 1 ? ", Y before X" : ", X before Y")
           << (j.souradnicovySystem ? ", geodetic axes" : ", mathematical axes") << "\n";
-    s.out << "Language: " << (n.typJazyk == 0 ? "cs" : "en") << "\n";
+    s.out << "Language: " << (n.typJazyk == Jazyk::Cestina ? "cs" : "en") << "\n";
     const nastaveni::Tvyrovnani& v = n.vyrovnani;
     static const char* const kWeights[] = {"?", "inner", "outer", "given"};
     const std::vector<std::string>& estimators = s.ws.jazyk.typOdhadu;
@@ -87,8 +88,8 @@ void PrintProjectSettings(Session& s) {
           << "; outlier exclusion: " << (n.VylucovatOdlehle() ? "on" : "off") << "; at most "
           << Count(v.maxPocetIteraci) << " iterations\n";
     static const char* const kLevels[] = {"zero", "mean", "height"};
-    s.out << "Reduction: level " << Name(kLevels, n.redukceMereni.typHladiny);
-    if (n.redukceMereni.typHladiny == 2)
+    s.out << "Reduction: level " << Name(kLevels, KodHladiny(n.redukceMereni.typHladiny));
+    if (n.redukceMereni.typHladiny == Hladina::Zadana)
         s.out << " " << FormatGeneral(n.redukceMereni.vyskaHladiny) << " m";
     s.out << "; radius " << FormatGeneral(n.redukceMereni.polomerRefPlochy)
           << " m; scale distortion " << FormatGeneral(n.redukceMereni.zakladniZkresleni) << "\n";

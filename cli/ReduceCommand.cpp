@@ -25,10 +25,10 @@ void PrintLevel(Session& s, const RedukceNaZnacky& redukce) {
     if (!redukce.jeHladina) return;
     const Tnastaveni& n = s.ws.nastaveni;
     const jazyk::Tpopis& p = s.ws.jazyk.popis;
-    const uint8_t type = n.redukceMereni.typHladiny;
-    const std::string& label = type == 0   ? p.nulovaHladina
-                               : type == 1 ? p.stredniHladinaSite
-                                           : p.hladinaVeVysce;
+    const Hladina type = n.redukceMereni.typHladiny;
+    const std::string& label = type == Hladina::Nulova        ? p.nulovaHladina
+                               : type == Hladina::StredniSite ? p.stredniHladinaSite
+                                                              : p.hladinaVeVysce;
     s.out << label << ": "
           << FormatLength(redukce.hladina, n.jednotky.souradnice, n.presnost.souradnice.hodnota)
           << " " << s.ws.jazyk.popisJednotky.x_hodnota << "\n";

@@ -50,7 +50,7 @@ bool WriteResultFiles(Session& s, DruhVysledku vysledek) {
     bool all = true;
     if (!o.epoch.empty()) all = WriteEpoch(s, vysledek) && all;
     if (!o.dxf.empty()) {
-        const int language = o.dxfLanguage >= 0 ? o.dxfLanguage : s.ws.nastaveni.typJazyk;
+        const Jazyk language = o.dxfLanguage.value_or(s.ws.nastaveni.typJazyk);
         all = Report(s, o.dxf,
                      ExportovatDXFSite(s.ws, o.dxf, DrawingOptions(s), language, vysledek)) &&
               all;

@@ -101,7 +101,7 @@ void RunCoordinateFile(std::vector<std::string> lines, const Tnastaveni& s, bool
     Tsouradnice back;
     Require(PridejBodyFixVse(back, text, 1, true).ok, "written points are not appended");
     // Half of the last decimal written, in metres.
-    const Real unit = s.jednotky.souradnice == 1 ? 0.3048L : 1;
+    const Real unit = s.jednotky.souradnice == JednotkaDelky::Stopa ? kStopaVMetrech : 1;
     const Real resolution = 0.5L * std::pow(10.0L, -s.presnost.souradnice.hodnota) * unit;
     RequireSamePoints(points, back, resolution, "coordinate file round trip");
 }
@@ -178,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!ReadLines(data, size, kMaxLines, in, lines)) return 0;
     Tnastaveni s;
     s.Default();
-    s.jednotky.souradnice = static_cast<uint8_t>((in.selector >> 2) & 1);
+    s.jednotky.souradnice = static_cast<JednotkaDelky>((in.selector >> 2) & 1);
     s.presnost.souradnice.hodnota = s.presnost.meritko = static_cast<uint8_t>(in.selector >> 5);
     const int kind = in.selector & 3;
     if (kind <= 1) {

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string& l : lines) text += l + "\n";
     Tsouradnice body;
     std::vector<exchange::Poznamka> notes;
-    const FileResult r = exchange::ReadCsvBody(text, v, 0, body, notes);
+    const FileResult r = exchange::ReadCsvBody(text, v, JednotkaDelky::Metr, body, notes);
     CheckOutcome(r, CountPrepared(lines), "CSV reader");
     if (!r.ok) {
         Require(body.bod.empty(), "a refused CSV file leaves points");

@@ -45,8 +45,8 @@ void Trace(const char* a, int32_t x, const char* b, int32_t y, const char* c, in
 }
 
 void Configure(uint8_t selector, Tnastaveni& s) {
-    s.jednotky.uhel = static_cast<uint8_t>((selector >> 1) & 3);
-    const uint8_t feet = (selector >> 7) & 1;
+    s.jednotky.uhel = static_cast<JednotkaUhlu>((selector >> 1) & 3);
+    const auto feet = static_cast<JednotkaDelky>((selector >> 7) & 1);
     s.jednotky.delka = feet;
     s.jednotky.souradnice = feet;
     s.souborVstup.typSuroveMereni = selector & 1;

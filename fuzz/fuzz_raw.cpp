@@ -78,7 +78,7 @@ void CheckWriter(int code, const Tmereni& mereni, const Tnastaveni& s) {
     Tmereni again;
     const RawFileResult r = ReadRaw(code, lines, s, again);
     Require(r.ok, "written file does not read back", DescribeRawFailure(r));
-    const Real unit = s.jednotky.delka == 1 ? 0.3048L : 1;
+    const Real unit = s.jednotky.delka == JednotkaDelky::Stopa ? kStopaVMetrech : 1;
     RequireSameRows(mereni, again, 0.5L * std::pow(10.0L, -s.presnost.delka.hodnota) * unit,
                     "written file");
 }

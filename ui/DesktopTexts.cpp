@@ -215,10 +215,10 @@ DesktopTexts Anglicky() {
 
 }  // namespace
 
-const DesktopTexts& TextyPlochy(uint8_t typJazyk) {
+const DesktopTexts& TextyPlochy(Jazyk jazyk) {
     static const DesktopTexts cesky = Cesky();
     static const DesktopTexts anglicky = Anglicky();
-    return typJazyk == 0 ? cesky : anglicky;
+    return jazyk == Jazyk::Cestina ? cesky : anglicky;
 }
 
 }  // namespace vertano::ui

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "data/Jazyk.h"
+
 namespace vertano::ui {
 
 // The words of the desktop around the windows (recent projects, dropping files,
@@ -32,14 +34,14 @@ struct DesktopTexts {
     // The tables: filter, order, copy and export
     QString filter, filterHint, filterShown, originalOrder, exportCsv, csvFiles;
     // The map of the network: the side panel, the search and the legend
-    QString mapHint, findPoint, findPointHint, pointNotFound, noResults, sideShot,
-        fixedPoint, ellipse, semiAxisA, semiAxisB, bearingA, observations, outlier, uncontrolled,
-        legend, legendOutlier, legendUncontrolled, legendSideShot, legendSelected, selectedRows;
+    QString mapHint, findPoint, findPointHint, pointNotFound, noResults, sideShot, fixedPoint,
+        ellipse, semiAxisA, semiAxisB, bearingA, observations, outlier, uncontrolled, legend,
+        legendOutlier, legendUncontrolled, legendSideShot, legendSelected, selectedRows;
     // A long command the user cancelled: what was kept
     QString filesCancelled, matrixCancelled, epochCancelled;
 };
 
 // The texts in a language of the settings: 0 Czech, anything else English.
-const DesktopTexts& TextyPlochy(uint8_t typJazyk);
+const DesktopTexts& TextyPlochy(Jazyk jazyk);
 
 }  // namespace vertano::ui

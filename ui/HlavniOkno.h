@@ -142,7 +142,7 @@ class HlavniOkno : public QMainWindow {
     void PrikazPridat();
     void PrikazUlozitJako();
     void PrikazExportovat();
-    void PrikazJazyk(uint8_t typJazyk);
+    void PrikazJazyk(Jazyk jazyk);
     void PrikazSmazat();
     // Switches the selected rows off (not used by the adjustment) or on again.
     void PrikazVyradit(bool vyradit);

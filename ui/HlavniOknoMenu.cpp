@@ -64,8 +64,8 @@ void HlavniOkno::VytvoritMenu() {
     QMenu* nastaveni = podmenu(m);
     QMenu* jazyk = podmenu(nastaveni);
     auto* jazyky = new QActionGroup(this);
-    a_.jazykCZ = akce(jazyk, zadna, [this] { PrikazJazyk(0); });
-    a_.jazykEN = akce(jazyk, zadna, [this] { PrikazJazyk(1); });
+    a_.jazykCZ = akce(jazyk, zadna, [this] { PrikazJazyk(Jazyk::Cestina); });
+    a_.jazykEN = akce(jazyk, zadna, [this] { PrikazJazyk(Jazyk::Anglictina); });
     for (QAction* a : {a_.jazykCZ, a_.jazykEN}) {
         a->setCheckable(true);
         jazyky->addAction(a);
@@ -405,8 +405,8 @@ void HlavniOkno::NastavitTexty() {
 
 void HlavniOkno::NastavitPrepinace() {
     const nastaveni::Tprepinac& p = ws_.nastaveni.prepinac;
-    a_.jazykCZ->setChecked(ws_.nastaveni.typJazyk == 0);
-    a_.jazykEN->setChecked(ws_.nastaveni.typJazyk == 1);
+    a_.jazykCZ->setChecked(ws_.nastaveni.typJazyk == Jazyk::Cestina);
+    a_.jazykEN->setChecked(ws_.nastaveni.typJazyk == Jazyk::Anglictina);
     a_.zobrazPolohu->setChecked(p.zobrazPolohu);
     a_.zobrazSkupinu->setChecked(p.zobrazSkupinu);
     a_.kontrolaHodnot->setChecked(p.kontrolaHodnot);

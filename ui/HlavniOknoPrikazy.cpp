@@ -140,7 +140,7 @@ void HlavniOkno::ImportovatSitOkna(const std::filesystem::path& cesta) {
 }
 
 void HlavniOkno::OznamitNeznameArgumenty(const QStringList& argumenty) {
-    const bool cesky = ws_.nastaveni.typJazyk == 0;
+    const bool cesky = ws_.nastaveni.typJazyk == Jazyk::Cestina;
     const QString text =
         cesky ? QString(
                     "Tyto soubory nelze otevřít (z příkazové řádky se otevírá jeden projekt "
@@ -187,8 +187,8 @@ void HlavniOkno::PrikazExportovat() {
     Zprava(Q(o.nadpis), Q(o.text) + "\n" + Q(r.message));
 }
 
-void HlavniOkno::PrikazJazyk(uint8_t typJazyk) {
-    ws_.NastavitJazyk(typJazyk);
+void HlavniOkno::PrikazJazyk(Jazyk jazyk) {
+    ws_.NastavitJazyk(jazyk);
     NastavitTexty();
     NastavitPrepinace();
     ObnovitOknoVyrovnani();

@@ -55,12 +55,13 @@ NastaveniJednotkyOkno::NastaveniJednotkyOkno(QWidget* rodic, Workspace& ws)
     const QStringList uhly = {"rad/mrad", "gon/mgon", "deg/mdeg", "dms/sec"};
     const QStringList delky = {"m/mm", "ft/pt"};
     Nadpis(Q(ws_.jazyk.tlacitko.jednotky));
-    Vyber(Q(t.uhloveVeliciny), "jednotky.uhel", uhly, j.uhel,
-          [&j](int i) { j.uhel = static_cast<uint8_t>(i); });
-    Vyber(Q(t.delkoveVeliciny), "jednotky.delka", delky, j.delka,
-          [&j](int i) { j.delka = static_cast<uint8_t>(i); });
-    Vyber(Q(t.souradnice), "jednotky.souradnice", delky, j.souradnice,
-          [&j](int i) { j.souradnice = static_cast<uint8_t>(i); });
+    // The items are listed in the order of the units' stored codes.
+    Vyber(Q(t.uhloveVeliciny), "jednotky.uhel", uhly, KodJednotky(j.uhel),
+          [&j](int i) { j.uhel = static_cast<JednotkaUhlu>(i); });
+    Vyber(Q(t.delkoveVeliciny), "jednotky.delka", delky, KodJednotky(j.delka),
+          [&j](int i) { j.delka = static_cast<JednotkaDelky>(i); });
+    Vyber(Q(t.souradnice), "jednotky.souradnice", delky, KodJednotky(j.souradnice),
+          [&j](int i) { j.souradnice = static_cast<JednotkaDelky>(i); });
     Nadpis(Q(t.zaokrouhlovani) + " (" + Q(t.hodnota) + "/" + Q(t.smerOdchylka) + ")");
     const QStringList desetiny = Cisla(0, 10);
     const auto bajt = [](uint8_t& pole) {

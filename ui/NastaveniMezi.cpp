@@ -24,7 +24,7 @@ class Meze {
 
     void Uhel(const std::string& popis, const QString& klic, Real& pole, Real mez) {
         const nastaveni::Tjednotky& j = ws_.nastaveni.jednotky;
-        const uint8_t kod = j.uhel;
+        const JednotkaUhlu kod = j.uhel;
         const Real horni = RadiansToAngle(mez, kod);
         okno_.Cislo(SJednotkou(popis, ws_.jazyk.popisJednotky.smer_hodnota), klic,
                     RadiansToAngle(pole, kod), ws_.nastaveni.presnost.uhel.hodnota,
@@ -33,7 +33,7 @@ class Meze {
     }
 
     void Delka(const std::string& popis, const QString& klic, Real& pole, Real mez) {
-        const uint8_t kod = ws_.nastaveni.jednotky.delka;
+        const JednotkaDelky kod = ws_.nastaveni.jednotky.delka;
         const Real horni = MetresToLength(mez, kod);
         okno_.Cislo(SJednotkou(popis, ws_.jazyk.popisJednotky.delka_hodnota), klic,
                     MetresToLength(pole, kod), ws_.nastaveni.presnost.delka.hodnota,
@@ -113,8 +113,8 @@ NastaveniRedukceOkno::NastaveniRedukceOkno(QWidget* rodic, Workspace& ws)
     const nastaveni::Tmez& max = n.mezMaxVstup;
     const jazyk::Tpopis& p = ws_.jazyk.popis;
     const jazyk::TpopisJednotky& u = ws_.jazyk.popisJednotky;
-    const uint8_t delka = n.jednotky.delka;
-    const uint8_t souradnice = n.jednotky.souradnice;
+    const JednotkaDelky delka = n.jednotky.delka;
+    const JednotkaDelky souradnice = n.jednotky.souradnice;
     Nadpis(Q(p.redukceZNadmorskeVysky));
     Cislo(SJednotkou(p.polomerReferencniKoule, u.delka_hodnota), "redukceMereni.polomerRefPlochy",
           MetresToLength(r.polomerRefPlochy, delka), 0,
@@ -125,8 +125,8 @@ NastaveniRedukceOkno::NastaveniRedukceOkno(QWidget* rodic, Workspace& ws)
     const std::vector<QRadioButton*> volby =
         Volby({Q(p.nulovaHladina), Q(p.stredniHladinaSite),
                Q(p.hladinaVeVysce) + " [" + Q(u.x_hodnota) + "]:"},
-              "redukceMereni.typHladiny", r.typHladiny,
-              [&r](int i) { r.typHladiny = static_cast<uint8_t>(i); });
+              "redukceMereni.typHladiny", KodHladiny(r.typHladiny),
+              [&r](int i) { r.typHladiny = static_cast<Hladina>(i); });
     // The altitude is typed in the coordinate unit, so its bounds are converted
     // to it too (in feet a height of 4000 ft is a valid level).
     CisloVedle(volby.back(), "redukceMereni.vyskaHladiny",

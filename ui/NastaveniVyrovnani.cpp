@@ -72,9 +72,9 @@ NastaveniSitOkno::NastaveniSitOkno(QWidget* rodic, Workspace& ws)
     const jazyk::Tpopis& p = ws_.jazyk.popis;
     const jazyk::TpopisJednotky& u = ws_.jazyk.popisJednotky;
     const jazyk::Ttlacitko& t = ws_.jazyk.tlacitko;
-    const uint8_t uhel = n.jednotky.uhel;
-    const uint8_t delka = n.jednotky.delka;
-    const uint8_t souradnice = n.jednotky.souradnice;
+    const JednotkaUhlu uhel = n.jednotky.uhel;
+    const JednotkaDelky delka = n.jednotky.delka;
+    const JednotkaDelky souradnice = n.jednotky.souradnice;
     zachovatPuvodne_ = s.zachovatSouradnice;
 
     Nadpis(Q(t.souradnicePredVyrovnanim));
@@ -142,8 +142,8 @@ NastaveniTransformaceOkno::NastaveniTransformaceOkno(QWidget* rodic, Workspace& 
     const jazyk::Tpopis& p = ws_.jazyk.popis;
     const jazyk::TpopisJednotky& u = ws_.jazyk.popisJednotky;
     const jazyk::Ttlacitko& t = ws_.jazyk.tlacitko;
-    const uint8_t uhel = n.jednotky.uhel;
-    const uint8_t souradnice = n.jednotky.souradnice;
+    const JednotkaUhlu uhel = n.jednotky.uhel;
+    const JednotkaDelky souradnice = n.jednotky.souradnice;
     Odlehle(*this, ws_.jazyk, v, [&] {
         Nadpis(Q(t.analyzovane) + " " + Male(t.veliciny));
         Zaskrtnuti(Q(t.souradnice2) + " X", "vylucovatX", s.vylucovatX,
@@ -184,8 +184,8 @@ NastaveniVahOkno::NastaveniVahOkno(QWidget* rodic, Workspace& ws)
     const Tvahy& vahy = ws_.vahy;
     const jazyk::Tpopis& p = ws_.jazyk.popis;
     const jazyk::TpopisJednotky& u = ws_.jazyk.popisJednotky;
-    const uint8_t uhel = n.jednotky.uhel;
-    const uint8_t delka = n.jednotky.delka;
+    const JednotkaUhlu uhel = n.jednotky.uhel;
+    const JednotkaDelky delka = n.jednotky.delka;
     const nastaveni::Tmez& max = n.mezMaxVstup;
     volba_ = iv.typVah != ZdrojVah::Neurcen ? KodZdroje(iv.typVah) : KodZdroje(ZdrojVah::Zadana);
 

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "data/Jazyk.h"
+
 class QPlainTextEdit;
 class QLabel;
 
@@ -25,6 +27,6 @@ class OknoMatice : public QDialog {
 
 // The question before a matrix of n x n cofactors is computed and shown, in the
 // language of the settings (0 Czech, 1 English).
-QString OtazkaVelkeMatice(uint8_t typJazyk, int n);
+QString OtazkaVelkeMatice(Jazyk jazyk, int n);
 
 }  // namespace vertano::ui

@@ -32,18 +32,19 @@ int Index(const uint8_t* kod, int pocet) {
 }
 
 // The formats of other programs (the data exchange) after the program's own.
-std::string DalsiCteni(uint8_t jazyk) {
-    return jazyk == 0 ? "|Surová data GSI|*.gsi *.GSI|Síť GNU Gama XML|*.xml *.gkf *.XML *.GKF"
-                      : "|GSI raw data|*.gsi *.GSI|GNU Gama XML network|*.xml *.gkf *.XML *.GKF";
+std::string DalsiCteni(Jazyk jazyk) {
+    return jazyk == Jazyk::Cestina
+               ? "|Surová data GSI|*.gsi *.GSI|Síť GNU Gama XML|*.xml *.gkf *.XML *.GKF"
+               : "|GSI raw data|*.gsi *.GSI|GNU Gama XML network|*.xml *.gkf *.XML *.GKF";
 }
 
 // Given points of a spreadsheet or a GIS; their layout is asked for.
-std::string CsvBodu(uint8_t jazyk) {
-    return jazyk == 0 ? "|Body CSV|*.csv *.CSV" : "|CSV points|*.csv *.CSV";
+std::string CsvBodu(Jazyk jazyk) {
+    return jazyk == Jazyk::Cestina ? "|Body CSV|*.csv *.CSV" : "|CSV points|*.csv *.CSV";
 }
 
-std::string DalsiZapis(uint8_t jazyk) {
-    return jazyk == 0
+std::string DalsiZapis(Jazyk jazyk) {
+    return jazyk == Jazyk::Cestina
                ? "|Vyrovnaná síť GNU Gama XML|*.xml|Vyrovnané body CSV|*.csv"
                  "|Opravy měření CSV|*.obs.csv|Vyrovnaná síť GeoJSON|*.geojson"
                : "|Adjusted network GNU Gama XML|*.xml|Adjusted points CSV|*.csv"

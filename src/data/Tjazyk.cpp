@@ -44,12 +44,12 @@ void NaplnitFilter(jazyk::Tfilter& f, const nastaveni::Tsoubor& vstup, unsigned 
 }
 
 void NaplnitJednotky(jazyk::TpopisJednotky& p, const nastaveni::Tjednotky& j) {
-    Vybrat(p.delka_hodnota, jazyk::kJednotkyDelka, j.delka);
-    Vybrat(p.delka_odchylka, jazyk::kJednotkyDelkaOdchylka, j.delka);
-    Vybrat(p.smer_hodnota, jazyk::kJednotkyUhel, j.uhel);
-    Vybrat(p.smer_odchylka, jazyk::kJednotkyUhelOdchylka, j.uhel);
-    Vybrat(p.x_hodnota, jazyk::kJednotkyDelka, j.souradnice);
-    Vybrat(p.x_odchylka, jazyk::kJednotkyDelkaOdchylka, j.souradnice);
+    Vybrat(p.delka_hodnota, jazyk::kJednotkyDelka, KodJednotky(j.delka));
+    Vybrat(p.delka_odchylka, jazyk::kJednotkyDelkaOdchylka, KodJednotky(j.delka));
+    Vybrat(p.smer_hodnota, jazyk::kJednotkyUhel, KodJednotky(j.uhel));
+    Vybrat(p.smer_odchylka, jazyk::kJednotkyUhelOdchylka, KodJednotky(j.uhel));
+    Vybrat(p.x_hodnota, jazyk::kJednotkyDelka, KodJednotky(j.souradnice));
+    Vybrat(p.x_odchylka, jazyk::kJednotkyDelkaOdchylka, KodJednotky(j.souradnice));
 }
 
 // How a notification composes its title and text from the message catalogue.
@@ -127,7 +127,7 @@ constexpr std::array kKatalog = {
 }  // namespace
 
 void Tjazyk::Default(const Tnastaveni& nastaveni) {
-    const unsigned kodJazyka = nastaveni.typJazyk;
+    const unsigned kodJazyka = KodJazyka(nastaveni.typJazyk);
     NaplnitFilter(filter, nastaveni.souborVstup, kodJazyka);
     VybratJazyk(popis, jazyk::TextyPopis(), kodJazyka);
     NaplnitJednotky(popisJednotky, nastaveni.jednotky);

@@ -141,7 +141,7 @@ uint8_t PocetProcesoru() {
 }
 
 void Tnastaveni::Default() {
-    jednotky = {1, 0, 0, true, 0};
+    jednotky = {JednotkaUhlu::Gon, JednotkaDelky::Metr, JednotkaDelky::Metr, true, 0};
     presnost.uhel = {5, 3};
     presnost.delka = {4, 2};
     presnost.souradnice = {4, 2};
@@ -156,7 +156,7 @@ void Tnastaveni::Default() {
     souborVstup.typEtapa = etapaVstup;
     souborVystup.typEtapa = etapaVystup;
 
-    typJazyk = 0;
+    typJazyk = Jazyk::Cestina;
     Nastavitprepinac(true);
     prepinac.zachovatSouradnice = false;
 
@@ -170,7 +170,7 @@ void Tnastaveni::Default() {
     vyrovnani = VyrovnaniSite();
     transformace = Transformace(transformace.typVah);
     doplnek = {MgonNaRad(0.5L), MmNaM(2), MmNaM(1), MmNaM(1)};
-    redukceMereni = {6380000, 1, 0, 500};
+    redukceMereni = {6380000, 1, Hladina::Nulova, 500};
     pocetVlaknaVse = PocetProcesoru();
     mezMaxVstup = MezMaxVstup();
     grafika = Grafika();

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 
+#include "data/Hladina.h"
+#include "data/Jazyk.h"
 #include "data/Odhad.h"
 #include "data/ZdrojVah.h"
 #include "matice/Real.h"
+#include "mereni/Jednotky.h"
 
 namespace vertano {
 
@@ -13,9 +16,9 @@ namespace vertano {
 namespace nastaveni {
 
 struct Tjednotky {
-    uint8_t uhel = 0;                 // 0 rad, 1 gon, 2 deg, 3 D.MMSS
-    uint8_t delka = 0;                // 0 m, 1 international foot
-    uint8_t souradnice = 0;           // as delka
+    JednotkaUhlu uhel = JednotkaUhlu::Radian;
+    JednotkaDelky delka = JednotkaDelky::Metr;
+    JednotkaDelky souradnice = JednotkaDelky::Metr;
     bool souradnicovySystem = false;  // true geodetic axes, false mathematical
     uint8_t poradiSouradnice = 0;     // 0 X then Y, 1 Y then X
 };
@@ -142,7 +145,7 @@ struct Tschranka {
 struct TredukceMereni {
     Real polomerRefPlochy = 0;
     Real zakladniZkresleni = 0;
-    uint8_t typHladiny = 0;  // 0 zero level, 1 mean level of the network, 2 vyskaHladiny
+    Hladina typHladiny = Hladina::Nulova;
     Real vyskaHladiny = 0;
 };
 
@@ -227,7 +230,7 @@ class Tnastaveni {
     nastaveni::Tsoubor souborVstup;
     nastaveni::Tsoubor souborVystup;
     nastaveni::Tokno okno;
-    uint8_t typJazyk = 0;  // 0 Czech, 1 English
+    Jazyk typJazyk = Jazyk::Cestina;
     nastaveni::Tprepinac prepinac;
     nastaveni::Tmez mezPoloha;
     nastaveni::Tmez mezSkupina;

@@ -550,7 +550,7 @@ void TContainer::PaintScale(QPainter& p) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Pero(BarvaOsy(), PaintSettings.PenWidthS));
-    const bool stopy = PaintSettings.UnitType == 1;
+    const bool stopy = PaintSettings.UnitType == JednotkaDelky::Stopa;
     const Real k = stopy ? 1 / 0.3048L : 1;
     const int y0 = Bitmap->height() - 15;
     ScaleBar(p, y0, TransPar.m / k, 1, stopy ? "ft" : "m");

@@ -15,6 +15,7 @@
 #include "drawing/TgrafikaData.h"
 #include "drawing/VolbyKresby.h"
 #include "matice/Real.h"
+#include "mereni/Jednotky.h"
 
 class QPainter;
 
@@ -68,8 +69,8 @@ struct TPaintSettings {
     bool PaintElips = true;
     bool PaintAxes = true;
     bool PaintScale = true;
-    bool AxesType = true;  // true geodetic, false mathematical
-    uint8_t UnitType = 0;  // coordinates in 0 metres, 1 feet
+    bool AxesType = true;                          // true geodetic, false mathematical
+    JednotkaDelky UnitType = JednotkaDelky::Metr;  // of the coordinates
 };
 
 // Lines of observations the drawing shows in a colour of their own, over the

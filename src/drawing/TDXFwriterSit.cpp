@@ -214,7 +214,7 @@ bool TDXFwriterSit::createdxf(std::string& chyba) {
 }
 
 bool ExportovatDXF(const TgrafikaData& data, bool souradnicovySystem, const VolbyKresby& volby,
-                   int jazyk, const std::filesystem::path& cesta, std::string& chyba) {
+                   Jazyk jazyk, const std::filesystem::path& cesta, std::string& chyba) {
     TgrafikaData kopie;
     kopie.KopirujDXF(data, souradnicovySystem);
     TDXFwriterSit w;
@@ -233,7 +233,7 @@ bool ExportovatDXF(const TgrafikaData& data, bool souradnicovySystem, const Volb
     barvy(kElipsaApri, kElipsaApri, volby.barvaElipsa, volby.kreslitElipsa && volby.apriorni);
     barvy(kElipsaApos, kElipsaApos, volby.barvaElipsa, volby.kreslitElipsa && !volby.apriorni);
     w.Scale = volby.zvetseni;
-    w.lang = jazyk == 1 ? 1 : 0;
+    w.lang = jazyk == Jazyk::Anglictina ? 1 : 0;
     const std::string zvetseni = "_" + FormatGeneral(volby.zvetseni);
     for (const int k : {kElipsaApri, kElipsaApos})
         w.layers[static_cast<size_t>(k)].name[static_cast<size_t>(w.lang)] += zvetseni;

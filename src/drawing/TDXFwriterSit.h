@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data/Jazyk.h"
 #include "drawing/TDXFwriter.h"
 #include "drawing/TgrafikaData.h"
 #include "drawing/VolbyKresby.h"
@@ -69,6 +70,6 @@ class TDXFwriterSit : public TDXFwriter {
 // names ("ErrElips_Apri_50000"). False with the reason when the file cannot be
 // written; an existing file is then left as it was.
 bool ExportovatDXF(const TgrafikaData& data, bool souradnicovySystem, const VolbyKresby& volby,
-                   int jazyk, const std::filesystem::path& cesta, std::string& chyba);
+                   Jazyk jazyk, const std::filesystem::path& cesta, std::string& chyba);
 
 }  // namespace vertano

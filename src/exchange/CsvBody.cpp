@@ -9,7 +9,7 @@ namespace vertano::exchange {
 
 namespace {
 
-bool Hodnota(const std::string& pole, char desetinna, uint8_t jednotka, Real& metry) {
+bool Hodnota(const std::string& pole, char desetinna, JednotkaDelky jednotka, Real& metry) {
     const char jina = desetinna == '.' ? ',' : '.';
     if (pole.find(jina) != std::string::npos) return false;
     Real v = 0;
@@ -19,7 +19,7 @@ bool Hodnota(const std::string& pole, char desetinna, uint8_t jednotka, Real& me
 }
 
 // The same into a field of a point (written only on success).
-bool Hodnota(const std::string& pole, char desetinna, uint8_t jednotka, StoredReal& metry) {
+bool Hodnota(const std::string& pole, char desetinna, JednotkaDelky jednotka, StoredReal& metry) {
     Real v = 0;
     if (!Hodnota(pole, desetinna, jednotka, v)) return false;
     metry = v;
@@ -188,7 +188,7 @@ std::string PoleProCsv(std::string_view text, char oddelovac) {
     return out + "\"";
 }
 
-FileResult ReadCsvBody(std::string_view text, const CsvVolby& volby, uint8_t jednotka,
+FileResult ReadCsvBody(std::string_view text, const CsvVolby& volby, JednotkaDelky jednotka,
                        Tsouradnice& body, std::vector<Poznamka>& poznamky) {
     body.Clear();
     poznamky.clear();

@@ -8,6 +8,7 @@
 #include "data/Tsouradnice.h"
 #include "exchange/Poznamky.h"
 #include "files/FileResult.h"
+#include "mereni/Jednotky.h"
 
 namespace vertano::exchange {
 
@@ -39,7 +40,7 @@ bool ParseCsvVolby(std::string_view text, CsvVolby& volby, std::string& chyba);
 // number of fields, a number that is not a number with the decimal mark chosen,
 // or a point name with a blank or a control character refuses the file with the
 // line and the reason, and `body` is left empty.
-FileResult ReadCsvBody(std::string_view text, const CsvVolby& volby, uint8_t jednotka,
+FileResult ReadCsvBody(std::string_view text, const CsvVolby& volby, JednotkaDelky jednotka,
                        Tsouradnice& body, std::vector<Poznamka>& poznamky);
 
 // The fields of one CSV line with `oddelovac` (quotes removed); false for a quote

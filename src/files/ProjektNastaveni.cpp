@@ -39,9 +39,9 @@ void ProjitNastaveni(N& n, V& v) {
     const Meze hladina{nastaveni::kNejmensiHladinaVyznamnosti, 1};
     const Meze jednotkova{0, 100000};
     auto& j = n.jednotky;
-    v.Bajt("jednotky.uhel", j.uhel, 0, 3);
-    v.Bajt("jednotky.delka", j.delka, 0, 1);
-    v.Bajt("jednotky.souradnice", j.souradnice, 0, 1);
+    v.Kod("jednotky.uhel", j.uhel, 0, 3);
+    v.Kod("jednotky.delka", j.delka, 0, 1);
+    v.Kod("jednotky.souradnice", j.souradnice, 0, 1);
     v.Logicka("jednotky.souradnicovySystem", j.souradnicovySystem);
     v.Bajt("jednotky.poradiSouradnice", j.poradiSouradnice, 0, 1);
     auto& p = n.presnost;
@@ -59,7 +59,7 @@ void ProjitNastaveni(N& n, V& v) {
     v.Bajt("souborVstup.typProjekt", n.souborVstup.typProjekt, 0, 0);
     v.Bajt("souborVystup.typProjekt", n.souborVystup.typProjekt, 0, 0);
     v.Bajt("souborVystup.typGrafika", n.souborVystup.typGrafika, 0, 3);
-    v.Bajt("typJazyk", n.typJazyk, 0, 1);
+    v.Kod("typJazyk", n.typJazyk, 0, 1);
     auto& s = n.prepinac;
     v.Logicka("prepinac.zobrazPolohu", s.zobrazPolohu);
     v.Logicka("prepinac.zobrazSkupinu", s.zobrazSkupinu);
@@ -134,7 +134,7 @@ void ProjitNastaveni(N& n, V& v) {
              Meze{max.hodnota_polomerMin, max.hodnota_polomerMax});
     v.Realna("redukceMereni.zakladniZkresleni", r.zakladniZkresleni,
              Meze{max.hodnota_zkresleniMin, max.hodnota_zkresleniMax});
-    v.Bajt("redukceMereni.typHladiny", r.typHladiny, 0, 2);
+    v.Kod("redukceMereni.typHladiny", r.typHladiny, 0, 2);
     v.Realna("redukceMereni.vyskaHladiny", r.vyskaHladiny,
              Meze{max.hodnota_hladinaMin, max.hodnota_hladinaMax});
     auto& g = n.grafika;

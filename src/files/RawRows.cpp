@@ -33,13 +33,14 @@ std::string ZeroText(Kind kind, const Tnastaveni& s) {
 
 int AngleDecimalsForFile(const Tnastaveni& s) {
     const int decimals = s.presnost.uhel.hodnota;
-    return s.jednotky.uhel == jednotka::kRadian ? std::max(decimals, kMinRadianDecimals) : decimals;
+    return s.jednotky.uhel == JednotkaUhlu::Radian ? std::max(decimals, kMinRadianDecimals)
+                                                   : decimals;
 }
 
 nastaveni::Tjednotky InternalUnits() {
     nastaveni::Tjednotky j;
-    j.uhel = jednotka::kRadian;
-    j.delka = jednotka::kMetr;
+    j.uhel = JednotkaUhlu::Radian;
+    j.delka = JednotkaDelky::Metr;
     return j;
 }
 

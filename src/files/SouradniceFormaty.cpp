@@ -55,7 +55,7 @@ bool CteSeZpet(const std::string& text, Real& hodnota) {
 
 // A standard deviation of an identical-point line in metres: 0 means not given,
 // anything else must be a deviation a survey can have.
-NumberStatus CtiOdchylku(const std::string& token, uint8_t jednotka, Real& metry) {
+NumberStatus CtiOdchylku(const std::string& token, JednotkaDelky jednotka, Real& metry) {
     const NumberStatus stav = ParseLength(token, jednotka, metry);
     if (stav != NumberStatus::Ok) return stav;
     return PlatnaOdchylkaBodu(metry) ? NumberStatus::Ok : NumberStatus::OutOfRange;
@@ -67,7 +67,7 @@ NumberStatus CtiOdchylku(const std::string& token, uint8_t jednotka, Real& metry
 // gives any deviation. `radek` counts the prepared lines, `radekSouboru` those
 // of the file.
 CoordinateFileResult KanonickyRadek(std::string_view radekText, int32_t radek, int32_t radekSouboru,
-                                    uint8_t jednotka, bool yxz, bool sOdchylkami,
+                                    JednotkaDelky jednotka, bool yxz, bool sOdchylkami,
                                     std::string& canonical) {
     const std::vector<std::string> tokeny = Tokenize(radekText);
     // A given point may say after its coordinates which of them are fixed;
@@ -113,8 +113,8 @@ CoordinateFileResult KanonickyRadek(std::string_view radekText, int32_t radek, i
     return Uspech(radek);
 }
 
-CoordinateFileResult ReadCoordinates(std::vector<std::string>& text, uint8_t jednotka, bool yxz,
-                                     bool sOdchylkami = false) {
+CoordinateFileResult ReadCoordinates(std::vector<std::string>& text, JednotkaDelky jednotka,
+                                     bool yxz, bool sOdchylkami = false) {
     const std::vector<PreparedLine> radky = PrepareLines(text);
     const CoordinateFileResult ridici = CheckControlCharacters(radky);
     if (!ridici.ok) return Odmitnout(text, ridici, {});
@@ -151,8 +151,8 @@ CoordinateFileResult RadekMeritka(std::string_view radekText, int32_t radek, int
 
 // A value in metres written in the unit with `decimals` decimals, in a form the
 // readers take again.
-bool ZapsatDelku(const std::string& token, uint8_t jednotka, int decimals, std::string& vystup,
-                 CoordinateFileResult& chyba, int32_t radek) {
+bool ZapsatDelku(const std::string& token, JednotkaDelky jednotka, int decimals,
+                 std::string& vystup, CoordinateFileResult& chyba, int32_t radek) {
     Real metry = 0;
     const NumberStatus stav = ParseNumber(token, metry);
     if (stav != NumberStatus::Ok) {
@@ -172,7 +172,7 @@ bool ZapsatDelku(const std::string& token, uint8_t jednotka, int decimals, std::
 // sX sY sig_Z, "0" for one not set) as sX sY sZ in the unit, "0" for one not
 // set. A deviation that the decimals would round to 0 is written in general
 // notation, so that it does not read back as "not given".
-bool ZapsatOdchylky(const std::vector<std::string>& tokeny, uint8_t jednotka, int decimals,
+bool ZapsatOdchylky(const std::vector<std::string>& tokeny, JednotkaDelky jednotka, int decimals,
                     std::array<std::string, 3>& vystup, CoordinateFileResult& chyba,
                     int32_t radek) {
     vystup = {"0", "0", "0"};
@@ -188,7 +188,7 @@ bool ZapsatOdchylky(const std::vector<std::string>& tokeny, uint8_t jednotka, in
     return true;
 }
 
-CoordinateFileResult WriteCoordinates(std::vector<std::string>& text, uint8_t jednotka,
+CoordinateFileResult WriteCoordinates(std::vector<std::string>& text, JednotkaDelky jednotka,
                                       int decimals, bool yxz, bool sOdchylkami = false) {
     std::vector<std::string> vystup;
     vystup.reserve(text.size());
@@ -226,19 +226,21 @@ CoordinateFileResult NeznamyFormat(std::vector<std::string>& text, uint8_t kod) 
 
 }  // namespace
 
-CoordinateFileResult ReadCoordinatesXYZ(std::vector<std::string>& text, uint8_t jednotka) {
+CoordinateFileResult ReadCoordinatesXYZ(std::vector<std::string>& text, JednotkaDelky jednotka) {
     return ReadCoordinates(text, jednotka, false);
 }
 
-CoordinateFileResult ReadCoordinatesYXZ(std::vector<std::string>& text, uint8_t jednotka) {
+CoordinateFileResult ReadCoordinatesYXZ(std::vector<std::string>& text, JednotkaDelky jednotka) {
     return ReadCoordinates(text, jednotka, true);
 }
 
-CoordinateFileResult ReadIdenticalPointsXYZ(std::vector<std::string>& text, uint8_t jednotka) {
+CoordinateFileResult ReadIdenticalPointsXYZ(std::vector<std::string>& text,
+                                            JednotkaDelky jednotka) {
     return ReadCoordinates(text, jednotka, false, true);
 }
 
-CoordinateFileResult ReadIdenticalPointsYXZ(std::vector<std::string>& text, uint8_t jednotka) {
+CoordinateFileResult ReadIdenticalPointsYXZ(std::vector<std::string>& text,
+                                            JednotkaDelky jednotka) {
     return ReadCoordinates(text, jednotka, true, true);
 }
 
@@ -276,12 +278,12 @@ CoordinateFileResult CanonicalFileLine(CoordinateFileKind kind, const Tnastaveni
                           kind == CoordinateFileKind::IdenticalPoints, canonical);
 }
 
-CoordinateFileResult WriteCoordinatesXYZ(std::vector<std::string>& text, uint8_t jednotka,
+CoordinateFileResult WriteCoordinatesXYZ(std::vector<std::string>& text, JednotkaDelky jednotka,
                                          int decimals) {
     return WriteCoordinates(text, jednotka, decimals, false);
 }
 
-CoordinateFileResult WriteCoordinatesYXZ(std::vector<std::string>& text, uint8_t jednotka,
+CoordinateFileResult WriteCoordinatesYXZ(std::vector<std::string>& text, JednotkaDelky jednotka,
                                          int decimals) {
     return WriteCoordinates(text, jednotka, decimals, true);
 }
@@ -312,7 +314,7 @@ CoordinateFileResult WriteScaleFactors(std::vector<std::string>& text, int decim
 CoordinateFileResult ReadCoordinateFile(std::vector<std::string>& text,
                                         const Tnastaveni& nastaveni) {
     const uint8_t kod = nastaveni.souborVstup.typSouradnice;
-    const uint8_t jednotka = nastaveni.jednotky.souradnice;
+    const JednotkaDelky jednotka = nastaveni.jednotky.souradnice;
     if (kod == kFormatXYZ) return ReadCoordinatesXYZ(text, jednotka);
     if (kod == kFormatYXZ) return ReadCoordinatesYXZ(text, jednotka);
     return NeznamyFormat(text, kod);
@@ -321,7 +323,7 @@ CoordinateFileResult ReadCoordinateFile(std::vector<std::string>& text,
 CoordinateFileResult ReadIdenticalPointFile(std::vector<std::string>& text,
                                             const Tnastaveni& nastaveni) {
     const uint8_t kod = nastaveni.souborVstup.typSouradnice;
-    const uint8_t jednotka = nastaveni.jednotky.souradnice;
+    const JednotkaDelky jednotka = nastaveni.jednotky.souradnice;
     if (kod == kFormatXYZ) return ReadIdenticalPointsXYZ(text, jednotka);
     if (kod == kFormatYXZ) return ReadIdenticalPointsYXZ(text, jednotka);
     return NeznamyFormat(text, kod);
@@ -330,7 +332,7 @@ CoordinateFileResult ReadIdenticalPointFile(std::vector<std::string>& text,
 CoordinateFileResult WriteCoordinateFile(std::vector<std::string>& text,
                                          const Tnastaveni& nastaveni) {
     const uint8_t kod = nastaveni.souborVystup.typSouradnice;
-    const uint8_t jednotka = nastaveni.jednotky.souradnice;
+    const JednotkaDelky jednotka = nastaveni.jednotky.souradnice;
     const int decimals = nastaveni.presnost.souradnice.hodnota;
     if (kod == kFormatXYZ) return WriteCoordinatesXYZ(text, jednotka, decimals);
     if (kod == kFormatYXZ) return WriteCoordinatesYXZ(text, jednotka, decimals);
@@ -340,7 +342,7 @@ CoordinateFileResult WriteCoordinateFile(std::vector<std::string>& text,
 CoordinateFileResult WriteCoordinateFileWithDeviations(std::vector<std::string>& text,
                                                        const Tnastaveni& nastaveni) {
     const uint8_t kod = nastaveni.souborVystup.typSouradnice;
-    const uint8_t jednotka = nastaveni.jednotky.souradnice;
+    const JednotkaDelky jednotka = nastaveni.jednotky.souradnice;
     const int decimals = nastaveni.presnost.souradnice.hodnota;
     if (kod == kFormatXYZ || kod == kFormatYXZ)
         return WriteCoordinates(text, jednotka, decimals, kod == kFormatYXZ, true);

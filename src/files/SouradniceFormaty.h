@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/FileResult.h"
+#include "mereni/Jednotky.h"
 
 namespace vertano {
 
@@ -25,8 +26,8 @@ inline constexpr uint8_t kFormatYXZ = 1;
 
 // File lines -> canonical lines "number X Y Z" (single blanks, metres, general
 // notation, X before Y), the form PridejBody reads.
-CoordinateFileResult ReadCoordinatesXYZ(std::vector<std::string>& text, uint8_t jednotka);
-CoordinateFileResult ReadCoordinatesYXZ(std::vector<std::string>& text, uint8_t jednotka);
+CoordinateFileResult ReadCoordinatesXYZ(std::vector<std::string>& text, JednotkaDelky jednotka);
+CoordinateFileResult ReadCoordinatesYXZ(std::vector<std::string>& text, JednotkaDelky jednotka);
 
 // Identical points of the output system: the same lines with up to three
 // standard deviations after the coordinates (sX sY sZ, or sY sX sZ in YXZ), in
@@ -34,8 +35,8 @@ CoordinateFileResult ReadCoordinatesYXZ(std::vector<std::string>& text, uint8_t 
 // settings applies). A deviation must be 0 or more than 0 and less than 100 m.
 // The canonical line gets "sX sY sZ" (0 for not given) when the file line has
 // any; PridejBodySOdchylkami reads it.
-CoordinateFileResult ReadIdenticalPointsXYZ(std::vector<std::string>& text, uint8_t jednotka);
-CoordinateFileResult ReadIdenticalPointsYXZ(std::vector<std::string>& text, uint8_t jednotka);
+CoordinateFileResult ReadIdenticalPointsXYZ(std::vector<std::string>& text, JednotkaDelky jednotka);
+CoordinateFileResult ReadIdenticalPointsYXZ(std::vector<std::string>& text, JednotkaDelky jednotka);
 
 // Checks the lines of a scale-factor file; on success the text is the trimmed
 // non-blank lines, which PridejBodyMeritko reads.
@@ -57,9 +58,9 @@ CoordinateFileResult CanonicalFileLine(CoordinateFileKind kind, const Tnastaveni
 // three coordinates in the unit `jednotka` with `decimals` decimals; deviations are
 // dropped. Fails when a line has fewer than four tokens or a value would be
 // written in a form the readers refuse.
-CoordinateFileResult WriteCoordinatesXYZ(std::vector<std::string>& text, uint8_t jednotka,
+CoordinateFileResult WriteCoordinatesXYZ(std::vector<std::string>& text, JednotkaDelky jednotka,
                                          int decimals);
-CoordinateFileResult WriteCoordinatesYXZ(std::vector<std::string>& text, uint8_t jednotka,
+CoordinateFileResult WriteCoordinatesYXZ(std::vector<std::string>& text, JednotkaDelky jednotka,
                                          int decimals);
 
 // Internal scale lines (UlozDoStringListMeritko) -> file lines of the number and

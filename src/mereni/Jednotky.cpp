@@ -64,15 +64,15 @@ bool DmsTextToDegrees(std::string_view token, Real& degrees) {
     return DecodeDms(token, degrees) == NumberStatus::Ok;
 }
 
-Real AngleToRadians(Real value, uint8_t code) {
+Real AngleToRadians(Real value, JednotkaUhlu code) {
     switch (code) {
-        case jednotka::kRadian:
+        case JednotkaUhlu::Radian:
             return value;
-        case jednotka::kGon:
+        case JednotkaUhlu::Gon:
             return value * (kPi / 200);
-        case jednotka::kStupen:
+        case JednotkaUhlu::Stupen:
             return value * (kPi / 180);
-        case jednotka::kDms: {
+        case JednotkaUhlu::Dms: {
             Real deg = 0;
             if (!std::isfinite(value)) return value;
             if (!DmsTextToDegrees(FormatGeneral(value), deg)) return std::nanl("");
@@ -83,15 +83,15 @@ Real AngleToRadians(Real value, uint8_t code) {
     }
 }
 
-Real RadiansToAngle(Real radians, uint8_t code) {
+Real RadiansToAngle(Real radians, JednotkaUhlu code) {
     switch (code) {
-        case jednotka::kRadian:
+        case JednotkaUhlu::Radian:
             return radians;
-        case jednotka::kGon:
+        case JednotkaUhlu::Gon:
             return radians * (200 / kPi);
-        case jednotka::kStupen:
+        case JednotkaUhlu::Stupen:
             return radians * (180 / kPi);
-        case jednotka::kDms: {
+        case JednotkaUhlu::Dms: {
             if (!std::isfinite(radians)) return radians;
             const std::string s = FormatDms(radians * (180 / kPi), 12);
             Real v = 0;
@@ -103,12 +103,12 @@ Real RadiansToAngle(Real radians, uint8_t code) {
     }
 }
 
-Real LengthToMetres(Real value, uint8_t code) {
-    return code == jednotka::kStopa ? value * kStopaVMetrech : value;
+Real LengthToMetres(Real value, JednotkaDelky code) {
+    return code == JednotkaDelky::Stopa ? value * kStopaVMetrech : value;
 }
 
-Real MetresToLength(Real metres, uint8_t code) {
-    return code == jednotka::kStopa ? metres / kStopaVMetrech : metres;
+Real MetresToLength(Real metres, JednotkaDelky code) {
+    return code == JednotkaDelky::Stopa ? metres / kStopaVMetrech : metres;
 }
 
 namespace {
@@ -118,29 +118,29 @@ constexpr Real kVterinNaStupen = 3600;
 
 }  // namespace
 
-Real MetresToDeviation(Real metres, uint8_t code) {
-    return code == jednotka::kStopa ? metres / kStopaVMetrech * kBoduNaStopu : metres * 1000;
+Real MetresToDeviation(Real metres, JednotkaDelky code) {
+    return code == JednotkaDelky::Stopa ? metres / kStopaVMetrech * kBoduNaStopu : metres * 1000;
 }
 
-Real DeviationToMetres(Real value, uint8_t code) {
-    return code == jednotka::kStopa ? value / kBoduNaStopu * kStopaVMetrech : value / 1000;
+Real DeviationToMetres(Real value, JednotkaDelky code) {
+    return code == JednotkaDelky::Stopa ? value / kBoduNaStopu * kStopaVMetrech : value / 1000;
 }
 
-Real RadiansToDeviation(Real radians, uint8_t code) {
-    if (code == jednotka::kDms) return radians * (180 / kPi) * kVterinNaStupen;
+Real RadiansToDeviation(Real radians, JednotkaUhlu code) {
+    if (code == JednotkaUhlu::Dms) return radians * (180 / kPi) * kVterinNaStupen;
     return RadiansToAngle(radians, code) * 1000;
 }
 
-Real DeviationToRadians(Real value, uint8_t code) {
-    if (code == jednotka::kDms) return value / kVterinNaStupen * (kPi / 180);
+Real DeviationToRadians(Real value, JednotkaUhlu code) {
+    if (code == JednotkaUhlu::Dms) return value / kVterinNaStupen * (kPi / 180);
     return AngleToRadians(value / 1000, code);
 }
 
-NumberStatus ParseAngle(std::string_view token, uint8_t code, Real& radians) {
+NumberStatus ParseAngle(std::string_view token, JednotkaUhlu code, Real& radians) {
     Real v = 0;
     const NumberStatus st = ParseNumber(token, v);
     if (st != NumberStatus::Ok) return st;
-    if (code == jednotka::kDms) {
+    if (code == JednotkaUhlu::Dms) {
         Real deg = 0;
         if (v != 0) {
             const NumberStatus dms = DecodeDms(token, deg);
@@ -153,7 +153,7 @@ NumberStatus ParseAngle(std::string_view token, uint8_t code, Real& radians) {
     return NumberStatus::Ok;
 }
 
-NumberStatus ParseLength(std::string_view token, uint8_t code, Real& metres) {
+NumberStatus ParseLength(std::string_view token, JednotkaDelky code, Real& metres) {
     Real v = 0;
     const NumberStatus st = ParseNumber(token, v);
     if (st == NumberStatus::Ok) metres = LengthToMetres(v, code);
@@ -188,12 +188,12 @@ std::string FormatDms(Real degrees, int decimals) {
     return out;
 }
 
-std::string FormatAngle(Real radians, uint8_t code, int decimals) {
-    if (code == jednotka::kDms) return FormatDms(radians * (180 / kPi), decimals);
+std::string FormatAngle(Real radians, JednotkaUhlu code, int decimals) {
+    if (code == JednotkaUhlu::Dms) return FormatDms(radians * (180 / kPi), decimals);
     return FormatFixed(RadiansToAngle(radians, code), decimals);
 }
 
-std::string FormatLength(Real metres, uint8_t code, int decimals) {
+std::string FormatLength(Real metres, JednotkaDelky code, int decimals) {
     if (metres == 0) return "0";
     return FormatFixed(MetresToLength(metres, code), decimals);
 }

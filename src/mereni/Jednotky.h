@@ -9,16 +9,27 @@
 
 namespace vertano {
 
-// Unit codes as the settings keep them (jednotky.uhel, jednotky.delka). Any other
-// code leaves values unconverted.
-namespace jednotka {
-inline constexpr uint8_t kRadian = 0;
-inline constexpr uint8_t kGon = 1;
-inline constexpr uint8_t kStupen = 2;  // decimal degree
-inline constexpr uint8_t kDms = 3;     // degrees, minutes, seconds packed as D.MMSS
-inline constexpr uint8_t kMetr = 0;
-inline constexpr uint8_t kStopa = 1;  // international foot, 0.3048 m
-}  // namespace jednotka
+// Units of the settings (jednotky.uhel; jednotky.delka and jednotky.souradnice).
+// The numbers are the bytes a project stores. A value outside the list (only a
+// cast can make one) leaves values unconverted.
+enum class JednotkaUhlu : uint8_t {
+    Radian = 0,
+    Gon = 1,
+    Stupen = 2,  // decimal degree
+    Dms = 3,     // degrees, minutes, seconds packed as D.MMSS
+};
+enum class JednotkaDelky : uint8_t {
+    Metr = 0,
+    Stopa = 1,  // international foot, 0.3048 m
+};
+
+// The stored byte of a unit, which also picks its name from the lists of names.
+constexpr unsigned KodJednotky(JednotkaUhlu j) {
+    return static_cast<unsigned>(j);
+}
+constexpr unsigned KodJednotky(JednotkaDelky j) {
+    return static_cast<unsigned>(j);
+}
 
 inline constexpr Real kStopaVMetrech = 0.3048L;
 
@@ -34,10 +45,10 @@ bool JeUhelVKruhu(Real uhel);
 // below it; the D.MMSS result of RadiansToAngle is rounded to 1e-8 seconds with
 // the carries done.
 // A D.MMSS value that DecodeDms refuses gives NaN.
-Real AngleToRadians(Real value, uint8_t code);
-Real RadiansToAngle(Real radians, uint8_t code);
-Real LengthToMetres(Real value, uint8_t code);
-Real MetresToLength(Real metres, uint8_t code);
+Real AngleToRadians(Real value, JednotkaUhlu code);
+Real RadiansToAngle(Real radians, JednotkaUhlu code);
+Real LengthToMetres(Real value, JednotkaDelky code);
+Real MetresToLength(Real metres, JednotkaDelky code);
 
 // Decimal degrees of a D.MMSS number written as text: the first two decimals are
 // minutes, the next two whole seconds, the rest decimals of seconds. The sign is
@@ -50,22 +61,22 @@ bool DmsTextToDegrees(std::string_view token, Real& degrees);
 // Standard deviations in their display units: a length deviation in mm, or in
 // points (1/864 ft) for feet; an angular deviation in thousandths of the angle
 // unit (mrad, mgon, mdeg), or in arc seconds for D.MMSS.
-Real MetresToDeviation(Real metres, uint8_t code);
-Real DeviationToMetres(Real value, uint8_t code);
-Real RadiansToDeviation(Real radians, uint8_t code);
-Real DeviationToRadians(Real value, uint8_t code);
+Real MetresToDeviation(Real metres, JednotkaDelky code);
+Real DeviationToMetres(Real value, JednotkaDelky code);
+Real RadiansToDeviation(Real radians, JednotkaUhlu code);
+Real DeviationToRadians(Real value, JednotkaUhlu code);
 
 // A number token read with the file rules of ParseNumber and converted to radians
 // or metres. For D.MMSS the minutes and seconds are taken from the text itself.
-NumberStatus ParseAngle(std::string_view token, uint8_t code, Real& radians);
-NumberStatus ParseLength(std::string_view token, uint8_t code, Real& metres);
+NumberStatus ParseAngle(std::string_view token, JednotkaUhlu code, Real& radians);
+NumberStatus ParseLength(std::string_view token, JednotkaDelky code, Real& metres);
 
 // Fixed notation in the unit of `code` with `decimals` decimals. A D.MMSS value is
 // rounded as a whole, a rounded 60" carried into the minutes and 60' into the
 // degrees, so that 45 deg 9 min 59.99996 s with 4 decimals is "45.1000".
-std::string FormatAngle(Real radians, uint8_t code, int decimals);
+std::string FormatAngle(Real radians, JednotkaUhlu code, int decimals);
 std::string FormatDms(Real degrees, int decimals);
 // As FormatAngle; a length of exactly 0 (not measured, not set) is "0".
-std::string FormatLength(Real metres, uint8_t code, int decimals);
+std::string FormatLength(Real metres, JednotkaDelky code, int decimals);
 
 }  // namespace vertano

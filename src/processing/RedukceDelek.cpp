@@ -115,14 +115,14 @@ Real Tetiva(const Real a, const Real b, const Real k) {
 bool HladinaRedukce(const Tsouradnice& souradnice, const Tnastaveni& nastaveni, Real& hladina) {
     const auto& redukce = nastaveni.redukceMereni;
     switch (redukce.typHladiny) {
-        case 0:
+        case Hladina::Nulova:
             hladina = 0;
             return true;
-        case 2:
+        case Hladina::Zadana:
             if (!std::isfinite(redukce.vyskaHladiny)) return false;
             hladina = redukce.vyskaHladiny;
             return true;
-        case 1:
+        case Hladina::StredniSite:
             break;
         default:
             return false;

@@ -18,10 +18,10 @@ namespace vertano {
 // division by zero, a result that is not finite) and then leaves its output
 // unchanged; the raw-data analysis ends on such a failure.
 
-// The level H0 by redukceMereni.typHladiny: 0 the zero level, 1 the mean level of
-// the network ((Zmin + Zmax) / 2 over the full points of `souradnice`), 2 the
-// given level vyskaHladiny. False for another code or for the mean level of a
-// list without full points.
+// The level H0 by redukceMereni.typHladiny: the zero level, the mean level of
+// the network ((Zmin + Zmax) / 2 over the full points of `souradnice`) or the
+// given level vyskaHladiny. False for a value outside the kinds or for the mean
+// level of a list without full points.
 bool HladinaRedukce(const Tsouradnice& souradnice, const Tnastaveni& nastaveni, Real& hladina);
 
 // Central angle of a line on the sphere: the chord on the unit sphere of a slope

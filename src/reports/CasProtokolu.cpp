@@ -25,9 +25,9 @@ CasProtokolu MistniCas() {
     return {m.tm_year + 1900, m.tm_mon + 1, m.tm_mday, m.tm_hour, m.tm_min, m.tm_sec};
 }
 
-std::string TextCasu(const CasProtokolu& c, const uint8_t typJazyk) {
+std::string TextCasu(const CasProtokolu& c, const Jazyk jazyk) {
     const std::string cas = Dve(c.hodina) + ":" + Dve(c.minuta) + ":" + Dve(c.sekunda);
-    if (typJazyk == 0) {
+    if (jazyk == Jazyk::Cestina) {
         return Dve(c.den) + "." + Dve(c.mesic) + "." + std::to_string(c.rok) + " " + cas;
     }
     return std::to_string(c.rok) + "-" + Dve(c.mesic) + "-" + Dve(c.den) + " " + cas;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "data/Jazyk.h"
+
 namespace vertano {
 
 // The local date and time a report is created at. The report takes it from a
@@ -25,6 +27,6 @@ CasProtokolu MistniCas();
 // "08.12.2026 14:05:31" in Czech, "2026-12-08 14:05:31" in English: a short date,
 // a blank and the time with seconds. The English date is written year first,
 // which nobody misreads, whatever country the report travels to.
-std::string TextCasu(const CasProtokolu& cas, uint8_t typJazyk);
+std::string TextCasu(const CasProtokolu& cas, Jazyk jazyk);
 
 }  // namespace vertano

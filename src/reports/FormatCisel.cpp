@@ -27,12 +27,12 @@ std::string FormatCisel::Uhel(Real radiany) const {
 }
 
 Real FormatCisel::UhelOdchylkaVJednotce(Real radiany) const {
-    if (jednotky_.uhel == jednotka::kDms) return radiany * (180 / kPi) * 3600;
+    if (jednotky_.uhel == JednotkaUhlu::Dms) return radiany * (180 / kPi) * 3600;
     return RadiansToAngle(radiany, jednotky_.uhel) * 1000;
 }
 
-Real FormatCisel::DelkaOdchylkaVJednotce(Real metry, uint8_t jednotka) const {
-    if (jednotka == jednotka::kStopa) return metry / kStopaVMetrech * 864;
+Real FormatCisel::DelkaOdchylkaVJednotce(Real metry, JednotkaDelky jednotka) const {
+    if (jednotka == JednotkaDelky::Stopa) return metry / kStopaVMetrech * 864;
     return metry * 1000;
 }
 

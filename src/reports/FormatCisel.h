@@ -42,7 +42,7 @@ class FormatCisel {
     // The deviations in their display unit as numbers (for the figures of
     // notes and tests).
     Real UhelOdchylkaVJednotce(Real radiany) const;
-    Real DelkaOdchylkaVJednotce(Real metry, uint8_t jednotka) const;
+    Real DelkaOdchylkaVJednotce(Real metry, JednotkaDelky jednotka) const;
 
   private:
     nastaveni::Tjednotky jednotky_;

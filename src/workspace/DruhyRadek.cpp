@@ -19,12 +19,11 @@ namespace vertano {
 
 namespace {
 
-constexpr uint8_t kCestina = 0;
 constexpr std::size_t kMaxPolozek = 10;
 
 // The text of the workspace's language.
 std::string T(const Workspace& ws, const char* cesky, const char* anglicky) {
-    return ws.nastaveni.typJazyk == kCestina ? cesky : anglicky;
+    return ws.nastaveni.typJazyk == Jazyk::Cestina ? cesky : anglicky;
 }
 
 std::string Cislo(int64_t n) {

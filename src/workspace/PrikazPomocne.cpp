@@ -9,12 +9,11 @@ namespace vertano {
 
 namespace {
 
-constexpr uint8_t kCestina = 0;
 // More names make a dialog taller than a screen; the count says how many there are.
 constexpr std::size_t kMaxVypsanych = 20;
 
 bool Cesky(const Workspace& ws) {
-    return ws.nastaveni.typJazyk == kCestina;
+    return ws.nastaveni.typJazyk == Jazyk::Cestina;
 }
 
 std::string Spojit(const std::vector<std::string>& polozky) {

@@ -13,13 +13,15 @@ namespace vertano {
 
 namespace {
 
-uint8_t DesetinyUhlu(uint8_t uhel) {
+uint8_t DesetinyUhlu(JednotkaUhlu uhel) {
     switch (uhel) {
-        case jednotka::kRadian:
+        case JednotkaUhlu::Radian:
             return 9;  // files in radians never carry fewer
-        case jednotka::kStupen:
-        case jednotka::kDms:
+        case JednotkaUhlu::Stupen:
+        case JednotkaUhlu::Dms:
             return 6;  // 0.004 and 0.003 mgon
+        case JednotkaUhlu::Gon:
+            break;
     }
     return 5;  // gon: 0.01 mgon
 }
@@ -95,7 +97,7 @@ Tnastaveni NastaveniSimulace(const SimulaceFormat& f) {
         f.desetinyUhlu >= 0 ? static_cast<uint8_t>(f.desetinyUhlu) : DesetinyUhlu(f.uhel);
     n.presnost.delka.hodnota = f.desetinyDelky >= 0 ? static_cast<uint8_t>(f.desetinyDelky) : 4;
     // 0.1 mm in metres; feet need one more decimal to keep it.
-    n.presnost.souradnice.hodnota = f.souradnice == jednotka::kStopa ? 5 : 4;
+    n.presnost.souradnice.hodnota = f.souradnice == JednotkaDelky::Stopa ? 5 : 4;
     n.souborVystup.typSuroveMereni = static_cast<uint8_t>(f.format);
     n.souborVystup.typSouradnice = 0;
     return n;

@@ -16,9 +16,9 @@ namespace vertano {
 // Formats and units of the files of a generated network.
 struct SimulaceFormat {
     int format = format::kMtx;  // raw measurements: format::kMtx or format::kAsc
-    uint8_t uhel = jednotka::kGon;
-    uint8_t delka = jednotka::kMetr;
-    uint8_t souradnice = jednotka::kMetr;
+    JednotkaUhlu uhel = JednotkaUhlu::Gon;
+    JednotkaDelky delka = JednotkaDelky::Metr;
+    JednotkaDelky souradnice = JednotkaDelky::Metr;
     // Decimals of angles and lengths in the raw and supplementary files; -1: as
     // many as keep the noise of a good instrument visible (below).
     int desetinyUhlu = -1;

@@ -140,7 +140,7 @@ VysledekUlozeni ZapsatEtapuSite(Workspace& ws, const std::filesystem::path& cest
 }
 
 VysledekUlozeni ExportovatDXFSite(Workspace& ws, const std::filesystem::path& cesta,
-                                  const VolbyKresby& volby, int jazyk, DruhVysledku vysledek) {
+                                  const VolbyKresby& volby, Jazyk jazyk, DruhVysledku vysledek) {
     if (!MaVysledekSite(ws, vysledek)) return Selhani(ws, BezVysledku(cesta, vysledek));
     TgrafikaData data;
     if (!DataKresbySite(ws, vysledek, data))

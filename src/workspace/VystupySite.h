@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data/Jazyk.h"
 #include "drawing/VolbyKresby.h"
 
 class QImage;
@@ -58,10 +59,9 @@ int64_t VelikostEtapySite(const Workspace& ws, DruhVysledku vysledek = DruhVysle
 inline constexpr int64_t kVelkaEtapa = int64_t{500} << 20;
 
 // The DXF drawing of the result with the options of the drawing window, layer
-// names in `jazyk` (0 Czech, 1 English; the window passes the language of the
-// settings).
+// names in `jazyk` (the window passes the language of the settings).
 VysledekUlozeni ExportovatDXFSite(Workspace& ws, const std::filesystem::path& cesta,
-                                  const VolbyKresby& volby, int jazyk,
+                                  const VolbyKresby& volby, Jazyk jazyk,
                                   DruhVysledku vysledek = DruhVysledku::Vyrovnani);
 
 // The picture of the drawing window at its default view, `sirka` x `vyska`

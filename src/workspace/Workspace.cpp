@@ -4,13 +4,6 @@
 
 namespace vertano {
 
-namespace {
-
-constexpr uint8_t kCestina = 0;
-constexpr uint8_t kAnglictina = 1;
-
-}  // namespace
-
 Workspace::Workspace() {
     nastaveni.Default();
     jazyk.Default(nastaveni);
@@ -19,8 +12,8 @@ Workspace::Workspace() {
     state.MarkSaved(SettingsAsStored(nastaveni));
 }
 
-void Workspace::NastavitJazyk(const uint8_t typJazyk) {
-    if (typJazyk != kCestina && typJazyk != kAnglictina) return;
+void Workspace::NastavitJazyk(const Jazyk typJazyk) {
+    if (typJazyk != Jazyk::Cestina && typJazyk != Jazyk::Anglictina) return;
     if (typJazyk != nastaveni.typJazyk) state.ReportTextsChanged();
     nastaveni.typJazyk = typJazyk;
     ObnovitTexty();

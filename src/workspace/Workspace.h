@@ -107,7 +107,7 @@ class Workspace {
     // Switches the language of every text (settings code: 0 Czech, 1 English) and
     // refills the tables. Reports already built exist in the old language, so a
     // real switch marks them as no longer current. An unknown code changes nothing.
-    void NastavitJazyk(uint8_t typJazyk);
+    void NastavitJazyk(Jazyk typJazyk);
 
     // Refills the language tables after a unit or an input format of the settings
     // has changed (unit labels and default extensions follow them).

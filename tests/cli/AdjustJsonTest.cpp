@@ -37,7 +37,7 @@ class AdjustedWorkspace : public ::testing::Test {
         SimulovanaSit sit;
         std::string chyba;
         ASSERT_TRUE(Simulovat(p, sit, chyba)) << chyba;
-        ws.nastaveni.typJazyk = 1;
+        ws.nastaveni.typJazyk = Jazyk::Anglictina;
         ws.ObnovitTexty();
         ws.suroveMereni = sit.mereni;
         ws.souradniceFixni = sit.zadane;

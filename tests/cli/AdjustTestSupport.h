@@ -45,8 +45,9 @@ struct Xyz {
     double x = 0, y = 0, z = 0;
 };
 
-// An XYZ file in the unit `unit` (jednotka::k...), in metres.
-inline std::map<std::string, Xyz> ReadXyz(const std::string& path, uint8_t unit = 0) {
+// An XYZ file in the unit `unit`, in metres.
+inline std::map<std::string, Xyz> ReadXyz(const std::string& path,
+                                          JednotkaDelky unit = JednotkaDelky::Metr) {
     std::map<std::string, Xyz> points;
     for (const auto& t : FileTokens(path)) {
         EXPECT_EQ(t.size(), 4u) << path;

@@ -21,7 +21,7 @@ using vertano::test::WriteBytes;
 std::string Message(int32_t number) {
     Tnastaveni n;
     n.Default();
-    n.typJazyk = 1;
+    n.typJazyk = Jazyk::Anglictina;
     Tjazyk j;
     j.Default(n);
     const jazyk::Toznameni o = j.Oznameni(number);

@@ -190,7 +190,8 @@ TEST(CliAdjust, CoordinateFileInFeetHoldsEveryPointAdjustedFirst) {
         EXPECT_NEAR(x, p["x"].number, 0.51e-4 * 0.3048) << lines[i][1];
         EXPECT_EQ(lines[i][1].size() - lines[i][1].find('.'), 5u) << lines[i][1];
     }
-    ExpectWithinThreeSigma(ReadJson(n.File(".json")), ReadXyz(n.File("-truth.txt"), 1));
+    ExpectWithinThreeSigma(ReadJson(n.File(".json")),
+                           ReadXyz(n.File("-truth.txt"), JednotkaDelky::Stopa));
 }
 
 // A traverse with gross errors in every kind, all files in D.MMSS and feet. The
@@ -209,7 +210,7 @@ TEST(CliAdjust, GrossErrorsAreRejectedInDmsAndFeet) {
     ASSERT_EQ(r.status, kExitOk) << r.out << r.err;
     const Json result = ReadJson(n.File(".json"));
     ExpectOutliersFound(n, result, 0.05);
-    ExpectWithinThreeSigma(result, ReadXyz(n.File("-truth.txt"), 1));
+    ExpectWithinThreeSigma(result, ReadXyz(n.File("-truth.txt"), JednotkaDelky::Stopa));
     // The test values of an outlier: its residual beyond k sigma_v, k for alpha.
     for (const Json& o : result["outliers"].items) {
         EXPECT_GT(std::fabs(o["residual"].number), o["limit"].number);

@@ -11,7 +11,7 @@ namespace {
 Tjazyk English() {
     Tnastaveni s;
     s.Default();
-    s.typJazyk = 1;
+    s.typJazyk = Jazyk::Anglictina;
     Tjazyk j;
     j.Default(s);
     return j;

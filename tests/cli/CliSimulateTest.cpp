@@ -180,14 +180,17 @@ TEST(CliSimulate, EveryUnitRoundTrips) {
     ASSERT_EQ(Simulate(base, network).status, kExitOk);
     const Tmereni reference = ReadBack(base + ".mtx", SimulaceFormat{});
     const std::map<std::string, Point> truth = Truth(base + "-truth.txt");
+    using U = JednotkaUhlu;
+    using D = JednotkaDelky;
     struct Case {
         std::string angle, length, coord, format;
         SimulaceFormat f;
     };
-    const std::vector<Case> cases = {{"rad", "m", "ft", "mtx", {format::kMtx, 0, 0, 1}},
-                                     {"gon", "ft", "m", "asc", {format::kAsc, 1, 1, 0}},
-                                     {"deg", "m", "m", "asc", {format::kAsc, 2, 0, 0}},
-                                     {"dms", "ft", "ft", "mtx", {format::kMtx, 3, 1, 1}}};
+    const std::vector<Case> cases = {
+        {"rad", "m", "ft", "mtx", {format::kMtx, U::Radian, D::Metr, D::Stopa}},
+        {"gon", "ft", "m", "asc", {format::kAsc, U::Gon, D::Stopa, D::Metr}},
+        {"deg", "m", "m", "asc", {format::kAsc, U::Stupen, D::Metr, D::Metr}},
+        {"dms", "ft", "ft", "mtx", {format::kMtx, U::Dms, D::Stopa, D::Stopa}}};
     for (const Case& c : cases) {
         const std::string p = (dir / c.angle).string();
         std::vector<std::string> options = network;

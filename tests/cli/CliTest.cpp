@@ -21,8 +21,8 @@ TEST(CliOptions, ValuesInBothSpellingsAndUsageErrors) {
                              o, e))
         << e;
     EXPECT_EQ(o.to, 1);
-    EXPECT_EQ(o.angleUnit, 3);
-    EXPECT_EQ(o.lengthUnit, 1);
+    EXPECT_EQ(o.angleUnit, JednotkaUhlu::Dms);
+    EXPECT_EQ(o.lengthUnit, JednotkaDelky::Stopa);
     EXPECT_TRUE(o.exportMode);
     EXPECT_EQ(o.output, "b.asc");
     EXPECT_EQ(o.inputs, (std::vector<std::string>{"a.mtx", "-c.mtx"}));
@@ -47,15 +47,15 @@ TEST(CliOptions, OptionsMayStandBeforeTheCommand) {
         ParseOptions({"--lang", "cs", "--angle-unit=deg", "check", "a.mtx", "--verbose"}, o, e))
         << e;
     EXPECT_EQ(o.command, "check");
-    EXPECT_EQ(o.language, 0);
-    EXPECT_EQ(o.angleUnit, 2);
+    EXPECT_EQ(o.language, Jazyk::Cestina);
+    EXPECT_EQ(o.angleUnit, JednotkaUhlu::Stupen);
     EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.inputs, std::vector<std::string>{"a.mtx"});
     ASSERT_TRUE(ParseOptions(
         {"--threads", "2", "--length-unit", "ft", "adjust", "a.mtx", "--points", "p.txt"}, o, e))
         << e;
     EXPECT_EQ(o.threads, 2);
-    EXPECT_EQ(o.lengthUnit, 1);
+    EXPECT_EQ(o.lengthUnit, JednotkaDelky::Stopa);
     EXPECT_EQ(o.inputs, std::vector<std::string>{"a.mtx"});
     ASSERT_TRUE(ParseOptions({"--lang", "cs", "project", "show", "job.gpr"}, o, e)) << e;
     EXPECT_EQ(o.subcommand, "show");
@@ -90,11 +90,11 @@ TEST(CliOptions, EachCommandTakesOnlyItsOwnOptions) {
         "--supp-distance", "d", "--supp-plumb", "v", "--verbose", "raw.mtx"};
     // clang-format on
     ASSERT_TRUE(ParseOptions(args, o, e)) << e;
-    EXPECT_EQ(o.language, 0);
+    EXPECT_EQ(o.language, Jazyk::Cestina);
     EXPECT_TRUE(o.simultaneous && o.mirror && o.dropUnassigned && o.yes && o.rows && o.yxz);
     EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.points, (std::vector<std::string>{"p1", "p2"}));
-    EXPECT_EQ(o.coordUnit, 1);
+    EXPECT_EQ(o.coordUnit, JednotkaDelky::Stopa);
     EXPECT_EQ(o.supplementary[1], std::vector<std::string>{"d"});  // slope distances
     EXPECT_EQ(o.supplementary[3], std::vector<std::string>{"v"});  // plumbing
     EXPECT_EQ(o.inputs, std::vector<std::string>{"raw.mtx"});
@@ -103,12 +103,12 @@ TEST(CliOptions, EachCommandTakesOnlyItsOwnOptions) {
     ASSERT_TRUE(ParseOptions(
         {"reduce", "a.mtx", "-o", "b.mtx", "--points", "p", "--level", "123,5", "--faces"}, o, e))
         << e;
-    EXPECT_EQ(o.level, 2);
+    EXPECT_EQ(o.level, Hladina::Zadana);
     EXPECT_EQ(o.levelHeight, 123.5L);
     EXPECT_TRUE(o.faces);
     ASSERT_TRUE(
         ParseOptions({"reduce", "a.mtx", "-o", "b", "--points", "p", "--level=mean"}, o, e));
-    EXPECT_EQ(o.level, 1);
+    EXPECT_EQ(o.level, Hladina::StredniSite);
 
     EXPECT_FALSE(ParseOptions({"check", "--lang", "de", "a.mtx"}, o, e));
     EXPECT_FALSE(ParseOptions({"check", "--order", "random", "a.mtx"}, o, e));

@@ -102,7 +102,7 @@ TEST_F(TransformCli, SVyrovnanimZapiseKlicABody) {
         for (const std::string& w : t) line += w + " ";
         text.push_back(line);
     }
-    EXPECT_TRUE(ReadIdenticalPointsXYZ(text, 0).ok);
+    EXPECT_TRUE(ReadIdenticalPointsXYZ(text, JednotkaDelky::Metr).ok);
 }
 
 // --solver chooses the solver of the key as of the network: both write the

@@ -14,7 +14,7 @@ class TchybyOznameni : public ::testing::Test {
     void SetUp() override {
         Tnastaveni nastaveni;
         nastaveni.Default();
-        nastaveni.typJazyk = 1;
+        nastaveni.typJazyk = Jazyk::Anglictina;
         jazyk.Default(nastaveni);
         chyby.Default();
     }

@@ -14,7 +14,7 @@
 namespace vertano {
 namespace {
 
-Tjazyk Jazyk(uint8_t typJazyk) {
+Tjazyk Texty(Jazyk typJazyk) {
     Tnastaveni nastaveni;
     nastaveni.Default();
     nastaveni.typJazyk = typJazyk;
@@ -143,7 +143,7 @@ TEST(TjazykOznameni, EveryNumberInEnglishHasItsTitleAndJoinedText) {
         {26, "Protocol error", "An error occurred during the protocol processing!"},
         {28, "Error", "An error occurred during the save process!"},
     };
-    const Tjazyk en = Jazyk(1);
+    const Tjazyk en = Texty(Jazyk::Anglictina);
     for (const OcekavaneOznameni& o : ocekavane) {
         const jazyk::Toznameni z = en.Oznameni(o.cislo);
         EXPECT_EQ(z.nadpis, o.nadpis) << "notification " << o.cislo;
@@ -152,8 +152,8 @@ TEST(TjazykOznameni, EveryNumberInEnglishHasItsTitleAndJoinedText) {
 }
 
 TEST(TjazykOznameni, EveryNumberInCzechIsTranslatedAndJoinedTheSameWay) {
-    const Tjazyk cs = Jazyk(0);
-    const Tjazyk en = Jazyk(1);
+    const Tjazyk cs = Texty(Jazyk::Cestina);
+    const Tjazyk en = Texty(Jazyk::Anglictina);
     for (int32_t cislo = 0; cislo <= 28; ++cislo) {
         if (cislo == 27) continue;
         const jazyk::Toznameni c = cs.Oznameni(cislo);
@@ -173,8 +173,8 @@ TEST(TjazykOznameni, EveryNumberInCzechIsTranslatedAndJoinedTheSameWay) {
 }
 
 TEST(TjazykOznameni, UnknownNumbersGiveTheGenericError) {
-    const Tjazyk en = Jazyk(1);
-    const Tjazyk cs = Jazyk(0);
+    const Tjazyk en = Texty(Jazyk::Anglictina);
+    const Tjazyk cs = Texty(Jazyk::Cestina);
     for (const int32_t cislo : {-1, 27, 29, 1000, INT32_MIN}) {
         EXPECT_EQ(en.Oznameni(cislo).nadpis, "Error");
         EXPECT_EQ(en.Oznameni(cislo).text, "Error");
@@ -211,7 +211,7 @@ TEST(Tjazyk, SwitchingTheLanguageChangesEveryTextButTheSharedOnes) {
     jazyk.Default(nastaveni);
     const std::map<std::string, std::string> cs = VsechnyTexty(jazyk);
     const std::vector<std::string> odhadyCs = jazyk.typOdhadu;
-    nastaveni.typJazyk = 1;
+    nastaveni.typJazyk = Jazyk::Anglictina;
     jazyk.Default(nastaveni);
     const std::map<std::string, std::string> en = VsechnyTexty(jazyk);
 
@@ -232,8 +232,8 @@ TEST(Tjazyk, SwitchingTheLanguageChangesEveryTextButTheSharedOnes) {
 }
 
 TEST(Tjazyk, CzechTextsAreValidUtf8WithDiacriticsAndEnglishIsPlainAscii) {
-    const std::map<std::string, std::string> cs = VsechnyTexty(Jazyk(0));
-    const std::map<std::string, std::string> en = VsechnyTexty(Jazyk(1));
+    const std::map<std::string, std::string> cs = VsechnyTexty(Texty(Jazyk::Cestina));
+    const std::map<std::string, std::string> en = VsechnyTexty(Texty(Jazyk::Anglictina));
     std::size_t sDiakritikou = 0;
     for (const auto& [klic, text] : cs) {
         EXPECT_TRUE(JePlatneUtf8(text)) << klic;
@@ -259,20 +259,20 @@ TEST(Tjazyk, UnitLabelsFollowTheUnitCodes) {
     const char* const uhly[][2] = {
         {"rad", "mrad"}, {"gon", "mgon"}, {"deg", "mdeg"}, {"dms", "sec"}};
     for (uint8_t kod = 0; kod < 4; ++kod) {
-        nastaveni.jednotky.uhel = kod;
+        nastaveni.jednotky.uhel = static_cast<JednotkaUhlu>(kod);
         jazyk.Default(nastaveni);
         EXPECT_EQ(jazyk.popisJednotky.smer_hodnota, uhly[kod][0]);
         EXPECT_EQ(jazyk.popisJednotky.smer_odchylka, uhly[kod][1]);
     }
-    nastaveni.jednotky.delka = 1;
-    nastaveni.jednotky.souradnice = 0;
+    nastaveni.jednotky.delka = JednotkaDelky::Stopa;
+    nastaveni.jednotky.souradnice = JednotkaDelky::Metr;
     jazyk.Default(nastaveni);
     EXPECT_EQ(jazyk.popisJednotky.delka_hodnota, "ft");
     EXPECT_EQ(jazyk.popisJednotky.delka_odchylka, "pt");
     EXPECT_EQ(jazyk.popisJednotky.x_hodnota, "m");
     EXPECT_EQ(jazyk.popisJednotky.x_odchylka, "mm");
-    nastaveni.jednotky.delka = 0;
-    nastaveni.jednotky.souradnice = 1;
+    nastaveni.jednotky.delka = JednotkaDelky::Metr;
+    nastaveni.jednotky.souradnice = JednotkaDelky::Stopa;
     jazyk.Default(nastaveni);
     EXPECT_EQ(jazyk.popisJednotky.delka_hodnota, "m");
     EXPECT_EQ(jazyk.popisJednotky.x_hodnota, "ft");
@@ -282,12 +282,12 @@ TEST(Tjazyk, UnitLabelsFollowTheUnitCodes) {
 TEST(Tjazyk, CodesOutOfRangeKeepThePreviousTexts) {
     Tnastaveni nastaveni;
     nastaveni.Default();
-    nastaveni.typJazyk = 1;
+    nastaveni.typJazyk = Jazyk::Anglictina;
     Tjazyk jazyk;
     jazyk.Default(nastaveni);
-    nastaveni.typJazyk = 2;
-    nastaveni.jednotky.uhel = 4;
-    nastaveni.jednotky.delka = 200;
+    nastaveni.typJazyk = static_cast<Jazyk>(2);
+    nastaveni.jednotky.uhel = static_cast<JednotkaUhlu>(4);
+    nastaveni.jednotky.delka = static_cast<JednotkaDelky>(200);
     nastaveni.souborVstup.typSuroveMereni = 2;
     jazyk.Default(nastaveni);
     EXPECT_EQ(jazyk.popis.stanovisko, "Standpoint");
@@ -335,8 +335,8 @@ void OcekavatDvojice(std::string_view filter) {
 }
 
 TEST(Tjazyk, FiltersAreDescriptionMaskPairsInBothLanguages) {
-    for (const uint8_t typJazyk : {0, 1}) {
-        const Tjazyk jazyk = Jazyk(typJazyk);
+    for (const Jazyk typJazyk : {Jazyk::Cestina, Jazyk::Anglictina}) {
+        const Tjazyk jazyk = Texty(typJazyk);
         const jazyk::Tfilter& f = jazyk.filter;
         for (const std::string* filter :
              {&f.typSuroveMereni, &f.typSouradnice, &f.typProjekt, &f.typMeritko, &f.typDoplnek,
@@ -345,8 +345,9 @@ TEST(Tjazyk, FiltersAreDescriptionMaskPairsInBothLanguages) {
         }
     }
     OcekavatDvojice(jazyk::kFilterGrafika);
-    EXPECT_EQ(Jazyk(1).filter.typSuroveMereni, "Matrix format MTX|*.mtx|Measurements ASC|*.asc");
-    EXPECT_EQ(Jazyk(0).filter.typProjekt, "Vertano projekt|*.gpr");
+    EXPECT_EQ(Texty(Jazyk::Anglictina).filter.typSuroveMereni,
+              "Matrix format MTX|*.mtx|Measurements ASC|*.asc");
+    EXPECT_EQ(Texty(Jazyk::Cestina).filter.typProjekt, "Vertano projekt|*.gpr");
 }
 
 TEST(Tjazyk, EstimatorNamesInTheirCodeOrderAndNotDuplicatedByARefill) {
@@ -362,7 +363,7 @@ TEST(Tjazyk, EstimatorNamesInTheirCodeOrderAndNotDuplicatedByARefill) {
 }
 
 TEST(Tjazyk, ReportAndWindowWordsComposeAsTheyAreUsed) {
-    const Tjazyk en = Jazyk(1);
+    const Tjazyk en = Texty(Jazyk::Anglictina);
     EXPECT_EQ(en.tlacitko.otevrit + " Vertano " + en.tlacitko.projekt, "Open Vertano project");
     EXPECT_EQ(en.tlacitko.ulozit + " " + en.tlacitko.jako + " Vertano " + en.tlacitko.projekt,
               "Save as Vertano project");
@@ -372,8 +373,8 @@ TEST(Tjazyk, ReportAndWindowWordsComposeAsTheyAreUsed) {
     EXPECT_EQ(en.tlacitko.souradnice2 + " " + en.popis.x, "Coordinate X");
     // The release date: day first in both languages, as the reports print it.
     EXPECT_TRUE(std::regex_match(en.popis.verzeDatum, std::regex(R"(\(\d\d/\d\d/\d{4}\))")));
-    EXPECT_TRUE(
-        std::regex_match(Jazyk(0).popis.verzeDatum, std::regex(R"(\(\d\d\.\d\d\.\d{4}\))")));
+    EXPECT_TRUE(std::regex_match(Texty(Jazyk::Cestina).popis.verzeDatum,
+                                 std::regex(R"(\(\d\d\.\d\d\.\d{4}\))")));
 }
 
 }  // namespace

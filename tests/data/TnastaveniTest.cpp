@@ -7,7 +7,7 @@ namespace {
 
 TEST(Tnastaveni, DefaultLimitsAreInInternalUnitsWhateverTheUnitInForce) {
     Tnastaveni a;
-    a.jednotky.uhel = 3;
+    a.jednotky.uhel = JednotkaUhlu::Dms;
     a.Default();
     Tnastaveni b;
     b.Default();

@@ -68,12 +68,12 @@ TgrafikaData Sit() {
 
 TEST(DxfExport, LayersInTheLanguageOfTheSettingsWithTheMagnificationAndVisibility) {
     test::TempDir dir;
-    for (const int jazyk : {0, 1}) {
+    for (const Jazyk jazyk : {Jazyk::Cestina, Jazyk::Anglictina}) {
         VolbyKresby v;
         v.kreslitMereniPopis = false;
         v.apriorni = true;
         v.barvaVyrBod = 9;
-        const auto cesta = dir / ("n" + std::to_string(jazyk) + ".dxf");
+        const auto cesta = dir / ("n" + std::to_string(KodJazyka(jazyk)) + ".dxf");
         std::string chyba;
         ASSERT_TRUE(ExportovatDXF(Sit(), true, v, jazyk, cesta, chyba)) << chyba;
         std::vector<std::string> nazvy;
@@ -83,28 +83,28 @@ TEST(DxfExport, LayersInTheLanguageOfTheSettingsWithTheMagnificationAndVisibilit
             barvy[l.Hodnota("2")] = l.Hodnota("62");
         }
         const std::vector<std::string> ocekavane =
-            jazyk == 1 ? std::vector<std::string>{"0",
-                                                  "PointAdj_Point",
-                                                  "PointAdj_Mark",
-                                                  "PointAdj_Number",
-                                                  "PointFix_Point",
-                                                  "PointFix_Mark",
-                                                  "PointFix_Number",
-                                                  "Meas_Line",
-                                                  "Meas_Descr",
-                                                  "ErrElips_Apri_50000",
-                                                  "ErrElips_Apos_50000"}
-                       : std::vector<std::string>{"0",
-                                                  "BodVyr_Bod",
-                                                  "BodVyr_Znak",
-                                                  "BodVyr_Cislo",
-                                                  "BodFix_Bod",
-                                                  "BodFix_Znak",
-                                                  "BodFix_Cislo",
-                                                  "Mereni_Linie",
-                                                  "Mereni_Popis",
-                                                  "ElipsaChyb_Apri_50000",
-                                                  "ElipsaChyb_Apos_50000"};
+            jazyk == Jazyk::Anglictina ? std::vector<std::string>{"0",
+                                                                  "PointAdj_Point",
+                                                                  "PointAdj_Mark",
+                                                                  "PointAdj_Number",
+                                                                  "PointFix_Point",
+                                                                  "PointFix_Mark",
+                                                                  "PointFix_Number",
+                                                                  "Meas_Line",
+                                                                  "Meas_Descr",
+                                                                  "ErrElips_Apri_50000",
+                                                                  "ErrElips_Apos_50000"}
+                                       : std::vector<std::string>{"0",
+                                                                  "BodVyr_Bod",
+                                                                  "BodVyr_Znak",
+                                                                  "BodVyr_Cislo",
+                                                                  "BodFix_Bod",
+                                                                  "BodFix_Znak",
+                                                                  "BodFix_Cislo",
+                                                                  "Mereni_Linie",
+                                                                  "Mereni_Popis",
+                                                                  "ElipsaChyb_Apri_50000",
+                                                                  "ElipsaChyb_Apos_50000"};
         EXPECT_EQ(nazvy, ocekavane);
         EXPECT_EQ(barvy[ocekavane[1]], "1");     // red adjusted points
         EXPECT_EQ(barvy[ocekavane[4]], "2");     // yellow fixed points
@@ -112,7 +112,7 @@ TEST(DxfExport, LayersInTheLanguageOfTheSettingsWithTheMagnificationAndVisibilit
         EXPECT_EQ(barvy[ocekavane[9]], "4");
         EXPECT_EQ(barvy[ocekavane[10]], "-4");  // a posteriori ellipses off
         const std::string text = test::ReadBytes(cesta);
-        EXPECT_EQ(text.find(jazyk == 1 ? "BodVyr" : "PointAdj"), std::string::npos);
+        EXPECT_EQ(text.find(jazyk == Jazyk::Anglictina ? "BodVyr" : "PointAdj"), std::string::npos);
     }
 }
 
@@ -124,7 +124,7 @@ TEST(DxfExport, UncontrolledPointsHaveASquareOnTheirOwnLayer) {
     d.body[1].jeNekontrolovany = true;
     const auto cesta = dir / "u.dxf";
     std::string chyba;
-    ASSERT_TRUE(ExportovatDXF(d, true, VolbyKresby{}, 1, cesta, chyba)) << chyba;
+    ASSERT_TRUE(ExportovatDXF(d, true, VolbyKresby{}, Jazyk::Anglictina, cesta, chyba)) << chyba;
     const std::vector<Zaznam> z = Precist(cesta);
     const std::vector<Zaznam> vrstvy = Typu(z, "LAYER");
     ASSERT_EQ(vrstvy.size(), 12u);
@@ -152,7 +152,7 @@ TEST(DxfExport, PointsFixedInPlanOrHeightAloneHaveAMarkOfTheirKind) {
     d.body[2].fixniOsy = FixniOsy::Vyska;
     const auto cesta = dir / "p.dxf";
     std::string chyba;
-    ASSERT_TRUE(ExportovatDXF(d, true, VolbyKresby{}, 1, cesta, chyba)) << chyba;
+    ASSERT_TRUE(ExportovatDXF(d, true, VolbyKresby{}, Jazyk::Anglictina, cesta, chyba)) << chyba;
     const std::vector<Zaznam> z = Precist(cesta);
     EXPECT_EQ(Typu(z, "LAYER").size(), 11u);
     EXPECT_EQ(Typu(z, "POLYLINE", "PointFix_Mark").size(), 2u);
@@ -164,7 +164,7 @@ TEST(DxfExport, EntitiesOfPointsLinesLabelsAndEllipses) {
     VolbyKresby v;
     v.zvetseni = 1000;
     std::string chyba;
-    ASSERT_TRUE(ExportovatDXF(Sit(), true, v, 1, dir / "s.dxf", chyba)) << chyba;
+    ASSERT_TRUE(ExportovatDXF(Sit(), true, v, Jazyk::Anglictina, dir / "s.dxf", chyba)) << chyba;
     const std::vector<Zaznam> z = Precist(dir / "s.dxf");
     const std::vector<Zaznam> vyr = Typu(z, "POINT", "PointAdj_Point");
     ASSERT_EQ(vyr.size(), 2u);
@@ -211,7 +211,8 @@ TEST(DxfExport, MathematicalSystemOneSpotAndNoEllipsesOfFixedPoints) {
     d.pocetBodu = 2;
     std::string chyba;
     test::LocaleGuard carka("cs_CZ.UTF-8");
-    ASSERT_TRUE(ExportovatDXF(d, false, VolbyKresby{}, 0, dir / "m.dxf", chyba)) << chyba;
+    ASSERT_TRUE(ExportovatDXF(d, false, VolbyKresby{}, Jazyk::Cestina, dir / "m.dxf", chyba))
+        << chyba;
     const std::vector<Zaznam> z = Precist(dir / "m.dxf");
     EXPECT_TRUE(Typu(z, "POLYLINE").empty());
     const std::vector<Zaznam> body = Typu(z, "POINT");
@@ -234,9 +235,10 @@ TEST(DxfExport, TextEscapesAndAFailedWriteKeepsTheOldFile) {
     TgrafikaData d = Sit();
     d.body[1].X = std::nan("");
     std::string chyba;
-    EXPECT_FALSE(ExportovatDXF(d, true, VolbyKresby{}, 1, dir / "old.dxf", chyba));
+    EXPECT_FALSE(ExportovatDXF(d, true, VolbyKresby{}, Jazyk::Anglictina, dir / "old.dxf", chyba));
     EXPECT_EQ(test::ReadBytes(dir / "old.dxf"), "old");
-    EXPECT_FALSE(ExportovatDXF(Sit(), true, VolbyKresby{}, 1, dir / "no" / "x.dxf", chyba));
+    EXPECT_FALSE(
+        ExportovatDXF(Sit(), true, VolbyKresby{}, Jazyk::Anglictina, dir / "no" / "x.dxf", chyba));
     EXPECT_NE(chyba.find("x.dxf"), std::string::npos);
 }
 

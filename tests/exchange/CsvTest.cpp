@@ -26,7 +26,7 @@ TEST(CsvPoints, ReadsAnyColumnOrderSeparatorDecimalMarkAndHeader) {
         ASSERT_TRUE(ParseCsvVolby(c.options, v, error)) << error;
         Tsouradnice body;
         std::vector<Poznamka> notes;
-        const FileResult r = ReadCsvBody(c.text, v, 0, body, notes);
+        const FileResult r = ReadCsvBody(c.text, v, JednotkaDelky::Metr, body, notes);
         ASSERT_TRUE(r.ok) << DescribeFileFailure(r);
         ASSERT_EQ(body.bod.size(), 2u);
         EXPECT_EQ(body.bod[0].cislo, "P1");
@@ -38,7 +38,8 @@ TEST(CsvPoints, ReadsAnyColumnOrderSeparatorDecimalMarkAndHeader) {
     // A quoted name with a blank is refused like any such name.
     Tsouradnice body;
     std::vector<Poznamka> notes;
-    const FileResult r = ReadCsvBody("\"P 2\",1,2,3\n", CsvVolby{}, 0, body, notes);
+    const FileResult r =
+        ReadCsvBody("\"P 2\",1,2,3\n", CsvVolby{}, JednotkaDelky::Metr, body, notes);
     EXPECT_EQ(r.error, FileError::UnwritableName);
     EXPECT_TRUE(body.bod.empty());
 }
@@ -47,19 +48,19 @@ TEST(CsvPoints, RefusesTheWrongDecimalMarkAndFieldCountsWithTheLine) {
     CsvVolby v;
     Tsouradnice body;
     std::vector<Poznamka> notes;
-    FileResult r = ReadCsvBody("P1,1,2,3\n\nP2,1,2\n", v, 0, body, notes);
+    FileResult r = ReadCsvBody("P1,1,2,3\n\nP2,1,2\n", v, JednotkaDelky::Metr, body, notes);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.fileLine, 3);
     EXPECT_EQ(r.error, FileError::WrongTokenCount);
     EXPECT_TRUE(body.bod.empty());
     v.oddelovac = ';';
-    r = ReadCsvBody("P1;1,5;2;3\n", v, 0, body, notes);
+    r = ReadCsvBody("P1;1,5;2;3\n", v, JednotkaDelky::Metr, body, notes);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, FileError::BadNumber);
-    r = ReadCsvBody("P1;\"1;2\n", v, 0, body, notes);
+    r = ReadCsvBody("P1;\"1;2\n", v, JednotkaDelky::Metr, body, notes);
     EXPECT_FALSE(r.ok);
     // A header is taken only on the first line.
-    r = ReadCsvBody("P1;1;2;3\nname;x;y;z\n", v, 0, body, notes);
+    r = ReadCsvBody("P1;1;2;3\nname;x;y;z\n", v, JednotkaDelky::Metr, body, notes);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.fileLine, 2);
     CsvVolby bad;
@@ -67,7 +68,7 @@ TEST(CsvPoints, RefusesTheWrongDecimalMarkAndFieldCountsWithTheLine) {
     EXPECT_FALSE(ParseCsvVolby("order=NXYY", bad, error));
     EXPECT_FALSE(ParseCsvVolby("sep=,,decimal=,", bad, error));
     // Feet are converted.
-    r = ReadCsvBody("P1;1;2;3\n", v, jednotka::kStopa, body, notes);
+    r = ReadCsvBody("P1;1;2;3\n", v, JednotkaDelky::Stopa, body, notes);
     ASSERT_TRUE(r.ok);
     EXPECT_NEAR(double(body.bod[0].Z), 3 * 0.3048, 1e-15);
 }

@@ -95,8 +95,9 @@ TEST(AscRead, ExtraValuesAndAMissingEndAreRefusedAsSuch) {
 }
 
 TEST(AscWrite, ListWritesAndReadsBackTheSameRows) {
-    for (const uint8_t uhel : {0, 1, 2, 3}) {
-        for (const uint8_t delka : {0, 1}) {
+    for (const JednotkaUhlu uhel :
+         {JednotkaUhlu::Radian, JednotkaUhlu::Gon, JednotkaUhlu::Stupen, JednotkaUhlu::Dms}) {
+        for (const JednotkaDelky delka : {JednotkaDelky::Metr, JednotkaDelky::Stopa}) {
             const Tnastaveni s = Settings(uhel, delka);
             Tmereni m = test::SmallNetwork();
             m.zaznam[3].smer = -(45 + 59 / 60.0L + 59.999996L / 3600) * kPi / 180;

@@ -13,10 +13,10 @@ namespace {
 // A direction a hair below the full circle is printed with the file's decimals as
 // the full circle itself ("400.00000" gon, "6.28319" rad); the reader's value
 // check would then reject the row that the program wrote. It is written as 0.
-class DirectionBelowFullCircle : public ::testing::TestWithParam<uint8_t> {};
+class DirectionBelowFullCircle : public ::testing::TestWithParam<JednotkaUhlu> {};
 
 TEST_P(DirectionBelowFullCircle, IsWrittenAsZeroInBothFormats) {
-    const Tnastaveni s = test::Settings(GetParam(), 0);
+    const Tnastaveni s = test::Settings(GetParam());
     Tmereni m;
     m.PridejZaznam(test::Row(1, "A", 1.5, "B", 1.6, 0, 100, 150));
     m.zaznam[0].smer = kDvePi - 1e-12L;
@@ -35,7 +35,7 @@ TEST_P(DirectionBelowFullCircle, IsWrittenAsZeroInBothFormats) {
 }
 
 TEST_P(DirectionBelowFullCircle, IsExportedAsZero) {
-    const Tnastaveni s = test::Settings(GetParam(), 0);
+    const Tnastaveni s = test::Settings(GetParam());
     Tmereni m;
     m.PridejZaznam(test::Row(1, "A", 1.5, "B", 1.6, 0, 100, 150));
     m.zaznam[0].smer = kDvePi - 1e-12L;
@@ -56,10 +56,12 @@ TEST_P(DirectionBelowFullCircle, IsExportedAsZero) {
 
 // Radians are written with at least nine decimals, and 2 pi rounded to them lies
 // below the full circle: such a direction is written as itself.
-INSTANTIATE_TEST_SUITE_P(AngleUnits, DirectionBelowFullCircle, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(AngleUnits, DirectionBelowFullCircle,
+                         ::testing::Values(JednotkaUhlu::Gon, JednotkaUhlu::Stupen,
+                                           JednotkaUhlu::Dms));
 
 TEST(DirectionBelowFullCircleInRadians, IsWrittenAsItselfAndReadsBack) {
-    const Tnastaveni s = test::Settings(jednotka::kRadian, 0);
+    const Tnastaveni s = test::Settings(JednotkaUhlu::Radian);
     Tmereni m;
     m.PridejZaznam(test::Row(1, "A", 1.5, "B", 1.6, 0, 100, 150));
     m.zaznam[0].smer = kDvePi - 1e-12L;

@@ -23,11 +23,11 @@ Real TolerancePsani(DruhDoplnku druh, const Tnastaveni& n) {
     if (druh == DruhDoplnku::Smernik) {
         const Real pul = 0.5L * std::pow(10.0L, -n.presnost.uhel.hodnota);
         switch (n.jednotky.uhel) {
-            case jednotka::kGon:
+            case JednotkaUhlu::Gon:
                 return pul * kPi / 200;
-            case jednotka::kStupen:
+            case JednotkaUhlu::Stupen:
                 return pul * kPi / 180;
-            case jednotka::kDms:
+            case JednotkaUhlu::Dms:
                 // D.MMSS with 5 decimals: the last one is a tenth of a second.
                 return pul * 1e4L / 3600 * kPi / 180;
             default:
@@ -35,7 +35,7 @@ Real TolerancePsani(DruhDoplnku druh, const Tnastaveni& n) {
         }
     }
     const Real pul = 0.5L * std::pow(10.0L, -n.presnost.delka.hodnota);
-    return n.jednotky.delka == jednotka::kStopa ? pul * kStopaVMetrech : pul;
+    return n.jednotky.delka == JednotkaDelky::Stopa ? pul * kStopaVMetrech : pul;
 }
 
 Tmereni Vzorek(DruhDoplnku druh) {
@@ -72,8 +72,8 @@ TEST_P(SupplementaryRoundTrip, WrittenListReadsBackWithinTheWrittenDecimals) {
     const auto [kod, uhel, delka] = GetParam();
     const DruhDoplnku druh = DruhZKodu(kod);
     Tnastaveni n = VychoziNastaveni();
-    n.jednotky.uhel = static_cast<uint8_t>(uhel);
-    n.jednotky.delka = static_cast<uint8_t>(delka);
+    n.jednotky.uhel = static_cast<JednotkaUhlu>(uhel);
+    n.jednotky.delka = static_cast<JednotkaDelky>(delka);
     const Tmereni vzorek = Vzorek(druh);
     std::vector<std::string> text;
     ASSERT_TRUE(WriteSupplementary(druh, vzorek, n, text).ok);
@@ -162,14 +162,14 @@ TEST(SupplementaryRead, NumbersFollowTheParserRulesAndUnits) {
     EXPECT_EQ(m.zaznam[1].delka, -1.25L);
     EXPECT_EQ(m.zaznam[2].delka, 1e-12L);
 
-    n.jednotky.delka = jednotka::kStopa;
+    n.jednotky.delka = JednotkaDelky::Stopa;
     ASSERT_TRUE(ReadSupplementary(DruhDoplnku::Delka, {"S  5 \t T 0 100"}, n, m).ok);
     EXPECT_NEAR(m.zaznam[0].vyska_stn, 1.524L, 1e-15L);
     EXPECT_EQ(m.zaznam[0].vyska_cil, 0);
     EXPECT_NEAR(m.zaznam[0].delka, 30.48L, 1e-14L);
     EXPECT_EQ(m.zaznam[0].zkresleniDelky, 1);
 
-    n.jednotky.uhel = jednotka::kDms;
+    n.jednotky.uhel = JednotkaUhlu::Dms;
     ASSERT_TRUE(ReadSupplementary(DruhDoplnku::Smernik, {"A B 12.3045"}, n, m).ok);
     EXPECT_NEAR(m.zaznam[0].delka, (12 + 30 / 60.0L + 45 / 3600.0L) * kPi / 180, 1e-17L);
 }
@@ -185,7 +185,7 @@ TEST(SupplementaryRead, RowsAreCheckedAsTheyAreRead) {
     // Point numbers differ by letter case: two points.
     EXPECT_FALSE(m.zaznam[2].MaKontrolu());
     Tnastaveni stupne = n;
-    stupne.jednotky.uhel = jednotka::kStupen;
+    stupne.jednotky.uhel = JednotkaUhlu::Stupen;
     ASSERT_TRUE(
         ReadSupplementary(DruhDoplnku::Smernik, {"A B 360", "A B 359.9999999"}, stupne, m).ok);
     EXPECT_TRUE(m.zaznam[0].kontrola[3]);
@@ -219,7 +219,7 @@ TEST(SupplementaryWrite, DistanceAndBearingLinesUseDisplayUnitsAndDecimals) {
     m.zaznam[0].delka = kPi / 2;
     ASSERT_TRUE(WriteSupplementary(DruhDoplnku::Smernik, m, n, text).ok);
     EXPECT_EQ(text, std::vector<std::string>{"S T 100.00000"});
-    n.jednotky.uhel = jednotka::kDms;
+    n.jednotky.uhel = JednotkaUhlu::Dms;
     n.presnost.uhel.hodnota = 4;
     m.zaznam[0].delka = (12 + 30 / 60.0L + 45 / 3600.0L) * kPi / 180;
     ASSERT_TRUE(WriteSupplementary(DruhDoplnku::Smernik, m, n, text).ok);

@@ -100,20 +100,20 @@ TEST(SupplementaryFiles, TheAddNoticeCarriesTheCounts) {
     WriteBytes(p.dir / "b.txt", "S 1.5 T 1.6\n");
     const SupplementaryLoadReport r =
         p.Nacti(DruhDoplnku::Delka, {p.dir / "a.txt", p.dir / "b.txt"});
-    p.nastaveni.typJazyk = 1;
+    p.nastaveni.typJazyk = Jazyk::Anglictina;
     Tjazyk jazyk;
     jazyk.Default(p.nastaveni);
     const jazyk::Toznameni o = OznameniPridaniDoplnku(r, jazyk);
     EXPECT_EQ(o.nadpis, "Add measurements");
     EXPECT_EQ(o.text, "Added files: 1/2 (Number of measurements: 2)");
-    p.nastaveni.typJazyk = 0;
+    p.nastaveni.typJazyk = Jazyk::Cestina;
     jazyk.Default(p.nastaveni);
     EXPECT_EQ(OznameniPridaniDoplnku(r, jazyk).nadpis, "Přidat měření");
 }
 
 TEST(SupplementaryFiles, SavedListLoadsBackFromDisk) {
     Prostredi p;
-    p.nastaveni.jednotky.uhel = 3;
+    p.nastaveni.jednotky.uhel = JednotkaUhlu::Dms;
     p.doplnek.smernik.PridejZaznam(Doplnek(1, "A", "B", 1.25L));
     p.doplnek.smernik.PridejPrazdnyZaznam();
     p.doplnek.smernik.PridejZaznam(Doplnek(3, "B", "Č1", 4.5L));

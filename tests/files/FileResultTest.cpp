@@ -27,13 +27,13 @@ TEST(FileFailureDescription, RawAndCoordinateFilesReportAlike) {
                   std::string(kNumberRange) + ")");
 
     std::vector<std::string> body = {"", "P 1 2 1e13"};
-    const FileResult xyz = ReadCoordinatesXYZ(body, jednotka::kMetr);
+    const FileResult xyz = ReadCoordinatesXYZ(body, JednotkaDelky::Metr);
     EXPECT_EQ(DescribeFileFailure(xyz),
               "line 1 (line 2 of the file), point P: number out of range: 1e13 (allowed: " +
                   std::string(kNumberRange) + ")");
 
     std::vector<std::string> spatnyPocet = {"P 1 2"};
-    EXPECT_EQ(DescribeFileFailure(ReadCoordinatesXYZ(spatnyPocet, jednotka::kMetr)),
+    EXPECT_EQ(DescribeFileFailure(ReadCoordinatesXYZ(spatnyPocet, JednotkaDelky::Metr)),
               "line 1, point P: wrong number of values on the line: 3 values, 4 expected");
     EXPECT_EQ(DescribeFileFailure(FileResult{}), "");
 }
@@ -72,9 +72,9 @@ TEST(FileFailureDescription, EveryReaderRefusesControlCharactersAtTheirLine) {
     std::vector<std::string> xyz = {"A 1 2 3", "",
                                     "B\x01"
                                     "C 1 2 3"};
-    expectRefused(ReadCoordinatesXYZ(xyz, jednotka::kMetr), 3, "coordinates");
+    expectRefused(ReadCoordinatesXYZ(xyz, JednotkaDelky::Metr), 3, "coordinates");
     std::vector<std::string> identical = {"A\x7F 1 2 3 0.01"};
-    expectRefused(ReadIdenticalPointsXYZ(identical, jednotka::kMetr), 1, "identical points");
+    expectRefused(ReadIdenticalPointsXYZ(identical, JednotkaDelky::Metr), 1, "identical points");
     std::vector<std::string> scale = {"A 1", "B\xC2\x9B 1"};  // C1 CSI in UTF-8
     expectRefused(ReadScaleFactors(scale), 2, "scale factors");
     Tmereni doplnek;

@@ -12,7 +12,8 @@ namespace {
 using test::Lines;
 using test::Settings;
 
-RawFileResult Read(const Lines& lines, Tmereni& m, uint8_t uhel = 1, uint8_t delka = 0) {
+RawFileResult Read(const Lines& lines, Tmereni& m, JednotkaUhlu uhel = JednotkaUhlu::Gon,
+                   JednotkaDelky delka = JednotkaDelky::Metr) {
     return ReadMtx(lines, Settings(uhel, delka), m);
 }
 
@@ -55,8 +56,8 @@ TEST(MtxRead, RowsKeepTheExtendedValueOfEveryDigit) {
     ASSERT_TRUE(Read({"1 A " + height + " B 1 0 100 " + distance}, m).ok);
     Real h = 0;
     Real d = 0;
-    ASSERT_EQ(ParseLength(height, jednotka::kMetr, h), NumberStatus::Ok);
-    ASSERT_EQ(ParseLength(distance, jednotka::kMetr, d), NumberStatus::Ok);
+    ASSERT_EQ(ParseLength(height, JednotkaDelky::Metr, h), NumberStatus::Ok);
+    ASSERT_EQ(ParseLength(distance, JednotkaDelky::Metr, d), NumberStatus::Ok);
     ASSERT_NE(static_cast<Real>(static_cast<double>(d)), d);  // more than a double holds
     EXPECT_EQ(static_cast<Real>(m.zaznam[0].vyska_stn), h);
     EXPECT_EQ(static_cast<Real>(m.zaznam[0].delka), d);
@@ -68,7 +69,7 @@ TEST(MtxRead, GonReadAsDmsIsRefusedAtItsLine) {
     Tmereni m;
     const RawFileResult r = Read(
         {"1 4001 1.5 4002 1.5 12.3045 89.5959 100", "1 4001 1.5 4003 1.5 358.6940 99.2384 100"}, m,
-        jednotka::kDms);
+        JednotkaUhlu::Dms);
     EXPECT_EQ(r.error, RawFileError::BadDms);
     EXPECT_EQ(r.counter, 2);
     EXPECT_EQ(r.detail, "358.6940");
@@ -161,11 +162,11 @@ TEST(MtxRead, TinyValuesInEveryNumericTokenAreRejectedButZeroAndTheLimitAreNot) 
 
 TEST(MtxRead, DmsValueWritesBackUnchanged) {
     Tmereni m;
-    ASSERT_TRUE(Read({"1 A 1.5 B 1.6 12.3045 -45.1000 100"}, m, 3).ok);
+    ASSERT_TRUE(Read({"1 A 1.5 B 1.6 12.3045 -45.1000 100"}, m, JednotkaUhlu::Dms).ok);
     EXPECT_NEAR(static_cast<double>(m.zaznam[0].smer),
                 (12 + 30 / 60.0 + 45 / 3600.0) * static_cast<double>(kPi) / 180, 1e-16);
     Lines out;
-    Tnastaveni s = Settings(3);
+    Tnastaveni s = Settings(JednotkaUhlu::Dms);
     s.presnost.uhel.hodnota = 4;
     ASSERT_TRUE(WriteMtx(m, s, out).ok);
     EXPECT_EQ(out, (Lines{"1 A 1.5000 B 1.6000 12.3045 -45.1000 100.0000"}));
@@ -175,7 +176,7 @@ TEST(MtxWrite, RadiansKeepNineDecimalsWhatEverTheSettingsSay) {
     Tmereni m;
     ASSERT_TRUE(Read({"1 A 1.5 B 1.6 73.21812 99.87654 100"}, m).ok);
     Lines out;
-    Tnastaveni s = Settings(0);  // radians with the default of 5 decimals
+    Tnastaveni s = Settings(JednotkaUhlu::Radian);  // radians with the default of 5 decimals
     ASSERT_TRUE(WriteMtx(m, s, out).ok);
     EXPECT_EQ(out, (Lines{"1 A 1.5000 B 1.6000 1.150107540 1.568857022 100.0000"}));
     s.presnost.uhel.hodnota = 10;  // more when asked for
@@ -226,7 +227,7 @@ TEST(MtxWrite, ValuesBelowTheReadableRangeAreWrittenAsZero) {
     Tmereni m;
     m.PridejZaznam(test::Row(1, "A", 5e-13L, "B", 0, 0, 100, 1e-14L));
     m.zaznam[0].smer = 3e-13L;
-    Tnastaveni s = Settings(0);
+    Tnastaveni s = Settings(JednotkaUhlu::Radian);
     s.presnost.uhel.hodnota = 15;
     s.presnost.delka.hodnota = 15;
     Lines out;
@@ -239,8 +240,8 @@ TEST(MtxWrite, ValuesBelowTheReadableRangeAreWrittenAsZero) {
 }
 
 struct Units {
-    uint8_t uhel;
-    uint8_t delka;
+    JednotkaUhlu uhel;
+    JednotkaDelky delka;
 };
 
 class MtxRoundTrip : public ::testing::TestWithParam<Units> {};
@@ -272,15 +273,19 @@ TEST_P(MtxRoundTrip, WrittenFileReadsBackToTheSameRowsAndText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllUnits, MtxRoundTrip,
-                         ::testing::Values(Units{0, 0}, Units{1, 0}, Units{2, 0}, Units{3, 0},
-                                           Units{1, 1}, Units{3, 1}));
+                         ::testing::Values(Units{JednotkaUhlu::Radian, JednotkaDelky::Metr},
+                                           Units{JednotkaUhlu::Gon, JednotkaDelky::Metr},
+                                           Units{JednotkaUhlu::Stupen, JednotkaDelky::Metr},
+                                           Units{JednotkaUhlu::Dms, JednotkaDelky::Metr},
+                                           Units{JednotkaUhlu::Gon, JednotkaDelky::Stopa},
+                                           Units{JednotkaUhlu::Dms, JednotkaDelky::Stopa}));
 
 TEST(MtxWrite, DmsRoundUpCarriesIntoMinutesAndDegrees) {
     Tmereni m;
     m.PridejZaznam(test::Row(1, "A", 1, "B", 1, 0, 100, 0));
     m.zaznam[0].smer = (12 + 30 / 60.0L + 59.99999L / 3600) * kPi / 180;
     m.zaznam[0].zenit = -(45 + 59 / 60.0L + 59.99996L / 3600) * kPi / 180;
-    Tnastaveni s = Settings(3);
+    Tnastaveni s = Settings(JednotkaUhlu::Dms);
     s.presnost.uhel.hodnota = 4;
     Lines out;
     ASSERT_TRUE(WriteMtx(m, s, out).ok);

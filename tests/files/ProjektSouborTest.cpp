@@ -87,9 +87,9 @@ TEST(ProjectSettings, DefaultsReadBackExactlyAndNotStoredSettingsKeepTheirValues
     n.vyrovnani.vylucovatOdlehle = false;
     n.mezZeSouradnic.rozdil_zenit = 0.25L;
     Tnastaveni zpet = n;
-    zpet.jednotky.uhel = 3;
+    zpet.jednotky.uhel = JednotkaUhlu::Dms;
     ASSERT_TRUE(NacistNastaveni(Pripravene(RadkyNastaveni(Vychozi())), zpet).ok);
-    EXPECT_EQ(zpet.jednotky.uhel, 1);
+    EXPECT_EQ(zpet.jednotky.uhel, JednotkaUhlu::Gon);
     EXPECT_EQ(zpet.vyrovnani.odchylka_zadanaSmer, Vychozi().vyrovnani.odchylka_zadanaSmer);
     EXPECT_EQ(zpet.okno.grafika, 3);
     EXPECT_EQ(zpet.pocetVlaknaVse, 7);
@@ -136,13 +136,13 @@ TEST(ProjectSettings, RangesLowBitsAndStrictLimits) {
         Lines radky = RadkyNastaveni(Vychozi());
         radky[static_cast<size_t>(c.radek - 1)] = c.hodnota;
         Tnastaveni n = Vychozi();
-        n.typJazyk = 1;
+        n.typJazyk = Jazyk::Anglictina;
         const FileResult r = NacistNastaveni(Pripravene(radky), n);
         EXPECT_EQ(r.ok, c.prijato) << c.radek << " " << c.hodnota;
         if (!r.ok) {
             EXPECT_EQ(r.counter, c.radek);
             EXPECT_EQ(r.cislo, NazevNastaveni(c.radek));
-            EXPECT_EQ(n.typJazyk, 1) << "a refused section stores nothing";
+            EXPECT_EQ(n.typJazyk, Jazyk::Anglictina) << "a refused section stores nothing";
         }
     }
     Lines radky = RadkyNastaveni(Vychozi());
@@ -151,7 +151,7 @@ TEST(ProjectSettings, RangesLowBitsAndStrictLimits) {
     radky[59] = "258";
     Tnastaveni n = Vychozi();
     ASSERT_TRUE(NacistNastaveni(Pripravene(radky), n).ok);
-    EXPECT_EQ(n.jednotky.uhel, 1);
+    EXPECT_EQ(n.jednotky.uhel, JednotkaUhlu::Gon);
     EXPECT_EQ(n.vyrovnani.typVah, ZdrojVah::Vnejsi);
     EXPECT_EQ(n.grafika.textFont, -1);
 }
@@ -159,7 +159,7 @@ TEST(ProjectSettings, RangesLowBitsAndStrictLimits) {
 TEST(ProjectSettings, WriterRefusesAValueTheReaderWouldRefuse) {
     for (int pripad = 0; pripad < 3; ++pripad) {
         Tnastaveni n = Vychozi();
-        if (pripad == 0) n.jednotky.uhel = 7;
+        if (pripad == 0) n.jednotky.uhel = static_cast<JednotkaUhlu>(7);
         if (pripad == 1) n.mezPoloha.rozdil_delka = std::numeric_limits<Real>::quiet_NaN();
         if (pripad == 2) n.vyrovnani.maxPocetIteraci = 5;
         Lines radky = {"stale"};
@@ -413,7 +413,7 @@ TEST(ProjectFile, NamesAndValuesTheReaderWouldRefuseAreNotWritten) {
                 o.Doplnek(DoplnekProjekt::Provazeni).zaznam[0].sig_delka = 1e13L;
                 break;
             case 5:
-                o.nastaveni.jednotky.uhel = 9;
+                o.nastaveni.jednotky.uhel = static_cast<JednotkaUhlu>(9);
                 break;
             case 6:
                 o.bodyFixni.bod[1].cislo = "Kostel\x01";

@@ -13,7 +13,8 @@ using Lines = std::vector<std::string>;
 
 // Default settings (gon, metres, 5 decimals of angles, 4 of lengths) with the given
 // units.
-inline Tnastaveni Settings(uint8_t uhel = 1, uint8_t delka = 0) {
+inline Tnastaveni Settings(JednotkaUhlu uhel = JednotkaUhlu::Gon,
+                           JednotkaDelky delka = JednotkaDelky::Metr) {
     Tnastaveni s;
     s.Default();
     s.jednotky.uhel = uhel;

@@ -14,8 +14,8 @@ namespace {
 
 using Text = std::vector<std::string>;
 
-constexpr uint8_t kMetr = jednotka::kMetr;
-constexpr uint8_t kStopa = jednotka::kStopa;
+constexpr JednotkaDelky kMetr = JednotkaDelky::Metr;
+constexpr JednotkaDelky kStopa = JednotkaDelky::Stopa;
 
 TEST(CoordinateFileReader, ReadsXyzAndYxzWithCommaDecimals) {
     Text xyz = {"P1 1000,5 2000 300"};
@@ -209,7 +209,7 @@ namespace {
 // (metres), and a deviation nobody can have rejects the file at its line.
 TEST(IdenticalPointFileReader, ReadsUpToThreeDeviationsInTheOrderOfTheCoordinates) {
     Text t = {"A 10 20 30", "B 10 20 30 0.005", "C 1 2 3 0 0,004 0.01"};
-    ASSERT_TRUE(ReadIdenticalPointsXYZ(t, jednotka::kMetr).ok);
+    ASSERT_TRUE(ReadIdenticalPointsXYZ(t, JednotkaDelky::Metr).ok);
     EXPECT_EQ(t, (Text{"A 10 20 30", "B 10 20 30 0.005 0 0", "C 1 2 3 0 0.004 0.01"}));
     Tsouradnice s;
     ASSERT_TRUE(PridejBodySOdchylkami(s, t, 7).ok);
@@ -223,19 +223,19 @@ TEST(IdenticalPointFileReader, ReadsUpToThreeDeviationsInTheOrderOfTheCoordinate
     EXPECT_EQ(s.bod[2].soubor, 7);
 
     Text yxz = {"P 20 10 30 0.002 0.001", "Q 1 2 3 1"};
-    ASSERT_TRUE(ReadIdenticalPointsYXZ(yxz, jednotka::kStopa).ok);
+    ASSERT_TRUE(ReadIdenticalPointsYXZ(yxz, JednotkaDelky::Stopa).ok);
     EXPECT_EQ(yxz[0], "P 3.048 6.096 9.144 0.0003048 0.0006096 0");
 
     for (const std::string bad : {"P 1 2 3 -0.001", "P 1 2 3 0 0 100", "P 1 2 3 0 0 0 0"}) {
         Text b = {"A 1 2 3", bad};
-        const CoordinateFileResult r = ReadIdenticalPointsXYZ(b, jednotka::kMetr);
+        const CoordinateFileResult r = ReadIdenticalPointsXYZ(b, JednotkaDelky::Metr);
         EXPECT_FALSE(r.ok) << bad;
         EXPECT_EQ(r.counter, 2);
         EXPECT_TRUE(b.empty());
     }
     // The given network points still take exactly four values.
     Text dane = {"A 1 2 3 0.001"};
-    EXPECT_FALSE(ReadCoordinatesXYZ(dane, jednotka::kMetr).ok);
+    EXPECT_FALSE(ReadCoordinatesXYZ(dane, JednotkaDelky::Metr).ok);
 }
 
 }  // namespace
@@ -271,7 +271,7 @@ TEST(IdenticalPointFileWriter, WritesDeviationsThatReadBack) {
     EXPECT_EQ(text,
               (Text{"A 1000.1235 2000.0000 300.0000 0.001235 0.002000 0.003000",
                     "B 1000.1235 2000.0000 300.0000 0 1E-7 0", "C 1000.1235 2000.0000 300.0000"}));
-    ASSERT_TRUE(ReadIdenticalPointsXYZ(text, jednotka::kMetr).ok);
+    ASSERT_TRUE(ReadIdenticalPointsXYZ(text, JednotkaDelky::Metr).ok);
     Tsouradnice zpet;
     ASSERT_TRUE(PridejBodySOdchylkami(zpet, text, 1).ok);
     EXPECT_EQ(zpet.bod[1].Presnost().sig_Y, 1e-7L);
@@ -279,7 +279,7 @@ TEST(IdenticalPointFileWriter, WritesDeviationsThatReadBack) {
     EXPECT_EQ(zpet.bod[2].Presnost().sig_Z, -1);
 
     n.souborVystup.typSouradnice = kFormatYXZ;
-    n.jednotky.souradnice = jednotka::kStopa;
+    n.jednotky.souradnice = JednotkaDelky::Stopa;
     ASSERT_TRUE(WriteCoordinateFileWithDeviations(yxz, n).ok);
     EXPECT_EQ(yxz[0], "A 6561.6798 3281.2449 984.2520 0.006562 0.004050 0.009843");
 }

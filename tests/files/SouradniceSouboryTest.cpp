@@ -55,7 +55,8 @@ struct Prostredi {
     }
 };
 
-class CoordinateFileRoundTrip : public ::testing::TestWithParam<std::tuple<uint8_t, uint8_t>> {};
+class CoordinateFileRoundTrip
+    : public ::testing::TestWithParam<std::tuple<uint8_t, JednotkaDelky>> {};
 
 TEST_P(CoordinateFileRoundTrip, SavedPointsLoadBackInEveryOrderAndUnit) {
     const auto [format, jednotka] = GetParam();
@@ -81,7 +82,7 @@ TEST_P(CoordinateFileRoundTrip, SavedPointsLoadBackInEveryOrderAndUnit) {
     ASSERT_TRUE(nacteni.AllLoaded()) << nacteni.files.front().message;
     ASSERT_EQ(p.body.Pocet(), 3);
     // Four decimals in the file unit: within half a unit of the last decimal.
-    const Real tolerance = (jednotka == jednotka::kStopa ? 0.3048L : 1.0L) * 0.5e-4L;
+    const Real tolerance = (jednotka == JednotkaDelky::Stopa ? 0.3048L : 1.0L) * 0.5e-4L;
     for (int i = 0; i < 3; ++i) {
         const Tbod& b = p.body.bod[i];
         const Tbod& o = puvodni.bod[i];
@@ -97,7 +98,8 @@ TEST_P(CoordinateFileRoundTrip, SavedPointsLoadBackInEveryOrderAndUnit) {
 
 INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, CoordinateFileRoundTrip,
                          ::testing::Combine(::testing::Values(kFormatXYZ, kFormatYXZ),
-                                            ::testing::Values(jednotka::kMetr, jednotka::kStopa)));
+                                            ::testing::Values(JednotkaDelky::Metr,
+                                                              JednotkaDelky::Stopa)));
 
 TEST(CoordinateFileSave, WritesTheOrderOfTheFormatWithCrLf) {
     TempDir dir;
@@ -137,7 +139,7 @@ TEST(CoordinateFileSave, AFailingWriterLeavesTheFileAsItWas) {
     EXPECT_EQ(ReadBytes(cil), "previous content\r\n");
 
     // Valid in metres, but not in feet once divided by 0.3048.
-    n.jednotky.souradnice = jednotka::kStopa;
+    n.jednotky.souradnice = JednotkaDelky::Stopa;
     r = UlozeniSouboru(Seznam({Plny("A", 9e11L, 0, 0)}), n, cil);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.result.error, CoordinateFileError::UnwritableValue);
@@ -211,7 +213,7 @@ TEST(CoordinateFileLoad, ReadLineByLineTheFileGivesThePointsOfTheWholeTextReader
     Prostredi p;
     p.nastaveni = Nastaveni(kBodyVstupIdenticke);
     p.nastaveni.souborVstup.typSouradnice = kFormatYXZ;
-    p.nastaveni.jednotky.souradnice = 1;  // feet
+    p.nastaveni.jednotky.souradnice = JednotkaDelky::Stopa;  // feet
     ASSERT_TRUE(p.Nacti({dir / "ident.txt"}).AllLoaded());
 
     std::vector<std::string> radky = {"P1 1234.5678901 2345.678 345.1 0.003 0 0.01", "",

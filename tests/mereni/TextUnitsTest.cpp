@@ -9,7 +9,7 @@
 namespace vertano {
 namespace {
 
-Real AngleRead(const std::string& token, uint8_t code) {
+Real AngleRead(const std::string& token, JednotkaUhlu code) {
     Real r = -999;
     EXPECT_EQ(ParseAngle(token, code, r), NumberStatus::Ok) << token;
     return r;
@@ -20,16 +20,16 @@ Real Deg(Real d, Real m = 0, Real s = 0) {
 }
 
 TEST(TextUnits, AnglesReadInEveryUnit) {
-    EXPECT_EQ(AngleRead("1.25", jednotka::kRadian), 1.25L);
-    EXPECT_NEAR(static_cast<double>(AngleRead("100", jednotka::kGon)), static_cast<double>(kPi) / 2,
-                1e-18);
-    EXPECT_NEAR(static_cast<double>(AngleRead("90", jednotka::kStupen)),
+    EXPECT_EQ(AngleRead("1.25", JednotkaUhlu::Radian), 1.25L);
+    EXPECT_NEAR(static_cast<double>(AngleRead("100", JednotkaUhlu::Gon)),
                 static_cast<double>(kPi) / 2, 1e-18);
-    EXPECT_NEAR(static_cast<double>(AngleRead("12.3045", jednotka::kDms)),
+    EXPECT_NEAR(static_cast<double>(AngleRead("90", JednotkaUhlu::Stupen)),
+                static_cast<double>(kPi) / 2, 1e-18);
+    EXPECT_NEAR(static_cast<double>(AngleRead("12.3045", JednotkaUhlu::Dms)),
                 static_cast<double>(Deg(12, 30, 45)), 1e-18);
-    EXPECT_NEAR(static_cast<double>(AngleRead("-12,3045", jednotka::kDms)),
+    EXPECT_NEAR(static_cast<double>(AngleRead("-12,3045", JednotkaUhlu::Dms)),
                 static_cast<double>(-Deg(12, 30, 45)), 1e-18);
-    EXPECT_EQ(AngleRead("7", 9), 7.0L);  // unknown code: unconverted
+    EXPECT_EQ(AngleRead("7", static_cast<JednotkaUhlu>(9)), 7.0L);  // unknown code: unconverted
 }
 
 TEST(TextUnits, DmsReadsEveryWholeMinuteExactly) {
@@ -42,12 +42,12 @@ TEST(TextUnits, DmsReadsEveryWholeMinuteExactly) {
             ASSERT_TRUE(DmsTextToDegrees(token, deg));
             ASSERT_EQ(deg, d + static_cast<Real>(m) / 60) << token;
             Real rad = 0;
-            ASSERT_EQ(ParseAngle(token, jednotka::kDms, rad), NumberStatus::Ok);
-            ASSERT_EQ(FormatAngle(rad, jednotka::kDms, 4), token) << token;
+            ASSERT_EQ(ParseAngle(token, JednotkaUhlu::Dms, rad), NumberStatus::Ok);
+            ASSERT_EQ(FormatAngle(rad, JednotkaUhlu::Dms, 4), token) << token;
             // the numeric path (values typed into a dialog) agrees
             Real numeric = 0;
             ASSERT_EQ(ParseNumber(token, numeric), NumberStatus::Ok);
-            ASSERT_EQ(AngleToRadians(numeric, jednotka::kDms), rad) << token;
+            ASSERT_EQ(AngleToRadians(numeric, JednotkaUhlu::Dms), rad) << token;
         }
     }
 }
@@ -71,11 +71,11 @@ TEST(TextUnits, DmsWithSixtyMinutesOrSecondsIsRefusedNotCarried) {
     // 358.6940 gon read as D.MMSS has 69 minutes: a file in the wrong unit.
     Real rad = 0;
     for (const char* t : {"358.6940", "12.6", "12.3060", "-0.0075", "1.99"})
-        EXPECT_EQ(ParseAngle(t, jednotka::kDms, rad), NumberStatus::BadDms) << t;
+        EXPECT_EQ(ParseAngle(t, JednotkaUhlu::Dms, rad), NumberStatus::BadDms) << t;
     for (const char* t : {"12.5959", "12.59599", "0.0059", "-12.3045", "0"})
-        EXPECT_EQ(ParseAngle(t, jednotka::kDms, rad), NumberStatus::Ok) << t;
-    EXPECT_TRUE(std::isnan(AngleToRadians(12.6L, jednotka::kDms)));
-    EXPECT_EQ(ParseAngle("12.6", jednotka::kGon, rad), NumberStatus::Ok);
+        EXPECT_EQ(ParseAngle(t, JednotkaUhlu::Dms, rad), NumberStatus::Ok) << t;
+    EXPECT_TRUE(std::isnan(AngleToRadians(12.6L, JednotkaUhlu::Dms)));
+    EXPECT_EQ(ParseAngle("12.6", JednotkaUhlu::Gon, rad), NumberStatus::Ok);
 }
 
 TEST(TextUnits, DmsWritingCarriesRoundedSecondsAndMinutes) {
@@ -93,7 +93,7 @@ TEST(TextUnits, DmsWritingCarriesRoundedSecondsAndMinutes) {
 }
 
 struct UnitCase {
-    uint8_t code;
+    JednotkaUhlu code;
     int decimals;
     const char* text;
 };
@@ -108,24 +108,29 @@ TEST_P(AngleRoundTrip, WrittenTextReadsBackToTheSameText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryUnit, AngleRoundTrip,
-                         ::testing::Values(UnitCase{0, 10, "1.5707963268"},
-                                           UnitCase{0, 6, "-0.000123"}, UnitCase{1, 5, "399.99999"},
-                                           UnitCase{1, 4, "-12.3456"}, UnitCase{1, 4, "0.0001"},
-                                           UnitCase{2, 6, "359.999999"}, UnitCase{2, 4, "-45.1250"},
-                                           UnitCase{3, 4, "12.3045"}, UnitCase{3, 4, "-12.3045"},
-                                           UnitCase{3, 5, "359.59595"}, UnitCase{3, 4, "-0.0059"},
-                                           UnitCase{3, 6, "98.300001"}));
+                         ::testing::Values(UnitCase{JednotkaUhlu::Radian, 10, "1.5707963268"},
+                                           UnitCase{JednotkaUhlu::Radian, 6, "-0.000123"},
+                                           UnitCase{JednotkaUhlu::Gon, 5, "399.99999"},
+                                           UnitCase{JednotkaUhlu::Gon, 4, "-12.3456"},
+                                           UnitCase{JednotkaUhlu::Gon, 4, "0.0001"},
+                                           UnitCase{JednotkaUhlu::Stupen, 6, "359.999999"},
+                                           UnitCase{JednotkaUhlu::Stupen, 4, "-45.1250"},
+                                           UnitCase{JednotkaUhlu::Dms, 4, "12.3045"},
+                                           UnitCase{JednotkaUhlu::Dms, 4, "-12.3045"},
+                                           UnitCase{JednotkaUhlu::Dms, 5, "359.59595"},
+                                           UnitCase{JednotkaUhlu::Dms, 4, "-0.0059"},
+                                           UnitCase{JednotkaUhlu::Dms, 6, "98.300001"}));
 
 TEST(TextUnits, LengthsInMetresAndFeet) {
     Real m = 0;
-    ASSERT_EQ(ParseLength("100", jednotka::kStopa, m), NumberStatus::Ok);
+    ASSERT_EQ(ParseLength("100", JednotkaDelky::Stopa, m), NumberStatus::Ok);
     EXPECT_EQ(m, 30.48L);
-    EXPECT_EQ(FormatLength(m, jednotka::kStopa, 3), "100.000");
-    EXPECT_EQ(FormatLength(1.2344999L, jednotka::kMetr, 3), "1.234");
-    EXPECT_EQ(FormatLength(0, jednotka::kStopa, 3), "0");
-    EXPECT_EQ(FormatLength(0.00001L, jednotka::kMetr, 3), "0.000");
+    EXPECT_EQ(FormatLength(m, JednotkaDelky::Stopa, 3), "100.000");
+    EXPECT_EQ(FormatLength(1.2344999L, JednotkaDelky::Metr, 3), "1.234");
+    EXPECT_EQ(FormatLength(0, JednotkaDelky::Stopa, 3), "0");
+    EXPECT_EQ(FormatLength(0.00001L, JednotkaDelky::Metr, 3), "0.000");
     for (const char* t : {"1.6", "-0.25", "1234.5678", "0.0003"}) {
-        for (uint8_t code : {jednotka::kMetr, jednotka::kStopa}) {
+        for (const JednotkaDelky code : {JednotkaDelky::Metr, JednotkaDelky::Stopa}) {
             ASSERT_EQ(ParseLength(t, code, m), NumberStatus::Ok);
             Real back = 0;
             ASSERT_EQ(ParseNumber(FormatLength(m, code, 4), back), NumberStatus::Ok);
@@ -138,11 +143,11 @@ TEST(TextUnits, LengthsInMetresAndFeet) {
 
 TEST(TextUnits, RangeRulesApplyToTheWrittenUnit) {
     Real r = 0;
-    EXPECT_EQ(ParseAngle("1e-13", jednotka::kGon, r), NumberStatus::OutOfRange);
-    EXPECT_EQ(ParseAngle("x", jednotka::kDms, r), NumberStatus::NotANumber);
-    EXPECT_EQ(ParseLength("2e12", jednotka::kMetr, r), NumberStatus::OutOfRange);
-    EXPECT_EQ(ParseAngle("1e-17", jednotka::kDms, r), NumberStatus::OutOfRange);
-    EXPECT_EQ(ParseAngle("0e-17", jednotka::kDms, r), NumberStatus::Ok);
+    EXPECT_EQ(ParseAngle("1e-13", JednotkaUhlu::Gon, r), NumberStatus::OutOfRange);
+    EXPECT_EQ(ParseAngle("x", JednotkaUhlu::Dms, r), NumberStatus::NotANumber);
+    EXPECT_EQ(ParseLength("2e12", JednotkaDelky::Metr, r), NumberStatus::OutOfRange);
+    EXPECT_EQ(ParseAngle("1e-17", JednotkaUhlu::Dms, r), NumberStatus::OutOfRange);
+    EXPECT_EQ(ParseAngle("0e-17", JednotkaUhlu::Dms, r), NumberStatus::Ok);
     EXPECT_EQ(r, 0.0L);
 }
 

@@ -257,11 +257,11 @@ TEST(KontrolaHodnot, FullCircleIsOutsideInEveryAngleUnit) {
     const Tnastaveni n = VychoziNastaveni();
     const struct {
         const char* text;
-        uint8_t jednotka;
+        JednotkaUhlu jednotka;
         bool mimo;
-    } pripady[] = {{"400", jednotka::kGon, true},       {"360", jednotka::kStupen, true},
-                   {"360", jednotka::kDms, true},       {"399.9999", jednotka::kGon, false},
-                   {"359.5959", jednotka::kDms, false}, {"0", jednotka::kGon, false}};
+    } pripady[] = {{"400", JednotkaUhlu::Gon, true},       {"360", JednotkaUhlu::Stupen, true},
+                   {"360", JednotkaUhlu::Dms, true},       {"399.9999", JednotkaUhlu::Gon, false},
+                   {"359.5959", JednotkaUhlu::Dms, false}, {"0", JednotkaUhlu::Gon, false}};
     for (const auto& p : pripady) {
         Tmereni m = Seznam({PrvniPoloha(1, "A")});
         Real uhel = -1;

@@ -46,7 +46,7 @@ Tsouradnice Sit() {
     return s;
 }
 
-Tnastaveni Nastaveni(uint8_t typHladiny) {
+Tnastaveni Nastaveni(Hladina typHladiny) {
     Tnastaveni n;
     n.Default();
     n.redukceMereni.typHladiny = typHladiny;
@@ -75,20 +75,20 @@ Real Faktor(Real h0, Real m1, Real m2) {
 }
 
 struct Pripad {
-    uint8_t typHladiny;
+    Hladina typHladiny;
     Real h0;
     bool meritko;
     Real delka40;  // the same result to 40 digits
 };
 
 void PrintTo(const Pripad& p, std::ostream* os) {
-    *os << "level " << static_cast<int>(p.typHladiny) << (p.meritko ? " with" : " without")
+    *os << "level " << KodHladiny(p.typHladiny) << (p.meritko ? " with" : " without")
         << " scale factors";
 }
 
 std::string NazevPripadu(const ::testing::TestParamInfo<Pripad>& info) {
     static const char* const hladiny[] = {"Zero", "Mean", "Given"};
-    return std::string(hladiny[info.param.typHladiny]) +
+    return std::string(hladiny[KodHladiny(info.param.typHladiny)]) +
            (info.param.meritko ? "ScaleFactors" : "UnitScale");
 }
 
@@ -121,15 +121,16 @@ TEST_P(RedukceNaHladinu, MatchesHandComputation) {
     EXPECT_NEAR(z.zenit, 1.5504364866485667357L, 1e-15L);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hladiny, RedukceNaHladinu,
-                         ::testing::Values(Pripad{0, 0, false, 523.42558809024034030L},
-                                           Pripad{0, 0, true, 523.37324553143131627L},
-                                           // mean level: (Zmin + Zmax) / 2 = (280 + 312.5) / 2
-                                           Pripad{1, 296.25L, false, 523.44989292260268101L},
-                                           Pripad{1, 296.25L, true, 523.39754793331042074L},
-                                           Pripad{2, 500, false, 523.46660890435399550L},
-                                           Pripad{2, 500, true, 523.41426224346356010L}),
-                         NazevPripadu);
+INSTANTIATE_TEST_SUITE_P(
+    Hladiny, RedukceNaHladinu,
+    ::testing::Values(Pripad{Hladina::Nulova, 0, false, 523.42558809024034030L},
+                      Pripad{Hladina::Nulova, 0, true, 523.37324553143131627L},
+                      // mean level: (Zmin + Zmax) / 2 = (280 + 312.5) / 2
+                      Pripad{Hladina::StredniSite, 296.25L, false, 523.44989292260268101L},
+                      Pripad{Hladina::StredniSite, 296.25L, true, 523.39754793331042074L},
+                      Pripad{Hladina::Zadana, 500, false, 523.46660890435399550L},
+                      Pripad{Hladina::Zadana, 500, true, 523.41426224346356010L}),
+    NazevPripadu);
 
 TEST(RedukceDelek, WithoutDistanceOnlyZenithAndFactorChange) {
     // d = |(300, 400)| = 500, m = (0.9996 + 1.0002) / 2
@@ -188,14 +189,14 @@ TEST(RedukceDelek, Levels) {
     Tsouradnice s = Sit();
     s.PridejBod(Tbod::Prazdny());  // Z = 0 of an empty slot must not count
     Real h = -1;
-    ASSERT_TRUE(HladinaRedukce(s, Nastaveni(0), h));
+    ASSERT_TRUE(HladinaRedukce(s, Nastaveni(Hladina::Nulova), h));
     EXPECT_EQ(h, 0);
-    ASSERT_TRUE(HladinaRedukce(s, Nastaveni(1), h));
+    ASSERT_TRUE(HladinaRedukce(s, Nastaveni(Hladina::StredniSite), h));
     EXPECT_EQ(h, 296.25L);
-    ASSERT_TRUE(HladinaRedukce(s, Nastaveni(2), h));
+    ASSERT_TRUE(HladinaRedukce(s, Nastaveni(Hladina::Zadana), h));
     EXPECT_EQ(h, 500);
-    EXPECT_FALSE(HladinaRedukce(s, Nastaveni(3), h));
-    EXPECT_FALSE(HladinaRedukce(Tsouradnice{}, Nastaveni(1), h));
+    EXPECT_FALSE(HladinaRedukce(s, Nastaveni(static_cast<Hladina>(3)), h));
+    EXPECT_FALSE(HladinaRedukce(Tsouradnice{}, Nastaveni(Hladina::StredniSite), h));
 }
 
 TEST(RedukceDelek, ListDropsRowsWithoutCoordinatesAndRenumbers) {
@@ -247,7 +248,7 @@ TEST(RedukceDelek, FailureLeavesListUntouched) {
 
     Tmereni m3;
     m3.PridejZaznam(Radek(1, 0, 1, 523.456L, 1.55L, 1.55L, 1.8L));
-    Tnastaveni n = Nastaveni(0);
+    Tnastaveni n = Nastaveni(Hladina::Nulova);
     n.redukceMereni.polomerRefPlochy = 0;
     EXPECT_FALSE(RedukovatDelky(m3, s, Tsouradnice{}, n, v));
     EXPECT_EQ(m3.zaznam[0].delka, 523.456L);

@@ -19,7 +19,7 @@ using B = std::vector<bool>;
 
 Tjazyk Anglicky() {
     Tnastaveni n = VychoziNastaveni();
-    n.typJazyk = 1;
+    n.typJazyk = Jazyk::Anglictina;
     Tjazyk j;
     j.Default(n);
     return j;

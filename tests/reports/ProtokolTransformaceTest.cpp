@@ -23,7 +23,7 @@ class TransformacniProtokol : public ::testing::Test {
   protected:
     TransformacniProtokol() {
         n = test::NastaveniTransformace(0.003L);
-        n.typJazyk = 1;
+        n.typJazyk = Jazyk::Anglictina;
         j.Default(n);
         const Tsouradnice vstup = test::VstupniBody();
         Tsouradnice vystup = test::VystupniBody(vstup, {100, 200, 3, 1}, 0.001L, 4);
@@ -151,7 +151,7 @@ TEST_F(TransformacniProtokol, PrepinaceVylouceniAPoradiOs) {
 TEST(ProtokolSouboru, DruhySouborChybny) {
     Tnastaveni n;
     n.Default();
-    n.typJazyk = 1;
+    n.typJazyk = Jazyk::Anglictina;
     Tjazyk j;
     j.Default(n);
     info::Tsoubory s = {{1, "a.mtx", "", ".mtx", 0, true, 10},

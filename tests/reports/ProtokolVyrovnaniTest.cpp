@@ -19,7 +19,7 @@ class Sestaveni : public ::testing::Test {
   protected:
     Sestaveni() {
         n.Default();
-        n.typJazyk = 1;
+        n.typJazyk = Jazyk::Anglictina;
         j.Default(n);
     }
     bool Postav() {

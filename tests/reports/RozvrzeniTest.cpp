@@ -15,7 +15,7 @@ namespace {
 Tjazyk Anglicky() {
     Tnastaveni n;
     n.Default();
-    n.typJazyk = 1;
+    n.typJazyk = Jazyk::Anglictina;
     Tjazyk j;
     j.Default(n);
     return j;

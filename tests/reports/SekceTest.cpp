@@ -20,7 +20,7 @@ class Sekce : public ::testing::Test {
   protected:
     Sekce() {
         n.Default();
-        n.typJazyk = 1;
+        n.typJazyk = Jazyk::Anglictina;
         j.Default(n);
     }
     // The lines of the document.

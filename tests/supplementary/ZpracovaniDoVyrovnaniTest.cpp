@@ -99,7 +99,7 @@ TEST(SupplementaryPreparation, DistanceIsReducedAndComparedWithCoordinates) {
 
 TEST(SupplementaryPreparation, MeanLevelIsTheMidpointOfAllNetworkHeightsInAnyOrder) {
     Sit sit;
-    sit.nastaveni.redukceMereni.typHladiny = 1;
+    sit.nastaveni.redukceMereni.typHladiny = Hladina::StredniSite;
     // Lowest F1 (280) and highest P2 (312.5), neither first nor last in P.
     sit.vstup.delka.PridejZaznam(Doplnek(1, "P1", "F2", 500, 0, 0));
     ASSERT_TRUE(sit.Pripravit().ok);

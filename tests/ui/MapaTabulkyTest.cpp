@@ -75,7 +75,7 @@ class MapaTabulkyTest : public QObject {
   private slots:
     void HeaderClicksSortNumericallyAndGiveTheListOrderBack() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         QVERIFY(ui::test::PripravitPriklad(ws, true));
         ui::test::SkriptDialogy dialogy;
         SilentInteraction ui;
@@ -127,7 +127,7 @@ class MapaTabulkyTest : public QObject {
 
     void SelectionCopyAndDeleteOnASortedFilteredViewReachTheRightRows() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         QVERIFY(ui::test::PripravitPriklad(ws, true));
         const Tsouradnice puvodni = ws.souradniceFixni;
         const int pocet = puvodni.PocetPlnychBodu();
@@ -226,7 +226,7 @@ class MapaTabulkyTest : public QObject {
 
     void FilterShowsThePointsNamedAndSelectsOnlyThem() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         QVERIFY(ui::test::PripravitPriklad(ws, true));
         ui::test::SkriptDialogy dialogy;
         std::unique_ptr<OknoSeznamu> okno =
@@ -283,7 +283,7 @@ class MapaTabulkyTest : public QObject {
 
     void AClickOnThePointShowsItsFiguresAndTablesHighlightTheMap() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         QVERIFY(ui::test::PripravitPriklad(ws, true));
         ui::test::SkriptDialogy dialogy;
         SilentInteraction ui;
@@ -356,7 +356,7 @@ class MapaTabulkyTest : public QObject {
 
     void OutliersAndUncontrolledObservationsHaveColoursOfTheirOwn() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         ws.nastaveni.prepinac.vylucovatSmer = ws.nastaveni.prepinac.vylucovatDelka = true;
         QVERIFY(ui::test::PripravitPriklad(ws, true));
         ui::test::SkriptDialogy dialogy;

@@ -144,7 +144,7 @@ class MenuTest : public QObject {
 
     void AnalysisThenAdjustmentChangeWhatIsOffered() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         test::Nacist(ws, test::Sit(SimulaceTvar::Grid, 20, 5));
         test::SkriptDialogy d;
         HlavniOkno okno(ws, d);
@@ -180,15 +180,15 @@ class MenuTest : public QObject {
 
     void LanguageSwitchChangesEveryCaptionAndOnlyARealSwitchClearsReports() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         test::SkriptDialogy d;
         HlavniOkno okno(ws, d);
         ws.state.Computed(Step::AdjustmentReport);
         ws.state.Computed(Step::TransformationWithAdjustmentReport);
-        okno.PrikazJazyk(1);
+        okno.PrikazJazyk(Jazyk::Anglictina);
         QVERIFY(ws.state.Current(Step::AdjustmentReport));
         const QStringList anglicky = Popisky(okno);
-        okno.PrikazJazyk(0);
+        okno.PrikazJazyk(Jazyk::Cestina);
         QVERIFY(!ws.state.Current(Step::AdjustmentReport));
         QVERIFY(!ws.state.Current(Step::TransformationWithAdjustmentReport));
         QVERIFY(okno.Akce_().jazykCZ->isChecked());

@@ -99,7 +99,7 @@ class MysTest : public QObject {
 
     void TheAdjustmentWindowStaysBesideAWorkingMainWindow() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         QVERIFY(test::PripravitPriklad(ws, true));
         test::SkriptDialogy dialogy;
         HlavniOkno okno(ws, dialogy);

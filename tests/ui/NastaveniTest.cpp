@@ -151,7 +151,7 @@ class NastaveniTest : public QObject {
             QCOMPARE(Cist(ws.state), Krome({kAnalyza}));
         }
         // In feet a level of 5000 ft (1524 m) lies within the +-3000 m bounds.
-        ws.nastaveni.jednotky.souradnice = 1;
+        ws.nastaveni.jednotky.souradnice = JednotkaDelky::Stopa;
         NastaveniRedukceOkno stopy(nullptr, ws);
         MezPole(stopy, "redukceMereni.vyskaHladiny", "9843", "5000");
         QVERIFY(std::fabs(ws.nastaveni.redukceMereni.vyskaHladiny - 1524) < 1e-9L);
@@ -249,7 +249,7 @@ class NastaveniTest : public QObject {
 
     void CopyGivesTheTitleAndEveryRow() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         NastaveniZrcadleniOkno okno(nullptr, ws);
         const QStringList radky = okno.TextKopie().split("\r\n", Qt::SkipEmptyParts);
         QCOMPARE(radky.value(0), QString("Options - Mirroring"));

@@ -103,12 +103,12 @@ class OknaVysledkuTest : public QObject {
     void AdjustmentViewsShowTheModelInTwoUnitSettings() {
         for (const bool stopy : {false, true}) {
             Workspace ws;
-            ws.NastavitJazyk(1);
+            ws.NastavitJazyk(Jazyk::Anglictina);
             QVERIFY(ui::test::PripravitPriklad(ws, true));
             // Display settings only: feet, Y before X.
             if (stopy) {
-                ws.nastaveni.jednotky.souradnice = 1;
-                ws.nastaveni.jednotky.delka = 1;
+                ws.nastaveni.jednotky.souradnice = JednotkaDelky::Stopa;
+                ws.nastaveni.jednotky.delka = JednotkaDelky::Stopa;
                 ws.nastaveni.jednotky.poradiSouradnice = 1;
             }
             const double k = stopy ? 1 / 0.3048 : 1;
@@ -159,7 +159,7 @@ class OknaVysledkuTest : public QObject {
 
     void WeightCoefficientsAreComputedOnlyWhenOpenedAndAskedForAboveTwoThousand() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         QVERIFY(ui::test::PripravitPriklad(ws, true));
         TmodelSite& model = ws.modelVyrovnany;
         // The default path keeps no dense matrix; nothing is computed yet.
@@ -194,7 +194,7 @@ class OknaVysledkuTest : public QObject {
 
     void TransformationsFromTheAdjustmentMenu() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         QVERIFY(ui::test::PripravitPriklad(ws, true));
         ui::test::SkriptDialogy dialogy;
         SilentInteraction ui;
@@ -269,7 +269,7 @@ class OknaVysledkuTest : public QObject {
 
     void DrawingWindowControlsRepaintZoomPanAndSave() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         QVERIFY(ui::test::PripravitPriklad(ws, true));
         ui::test::SkriptDialogy dialogy;
         SilentInteraction ui;
@@ -382,7 +382,7 @@ class OknaVysledkuTest : public QObject {
 
     void ListWindowCommandsChangeTheCopyAndClosingClearsTheAnalysis() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         QVERIFY(ui::test::PripravitPriklad(ws, true));
         const Tsouradnice puvodni = ws.souradniceFixni;
         QVERIFY(puvodni.PocetPlnychBodu() >= 3);
@@ -431,7 +431,7 @@ class OknaVysledkuTest : public QObject {
 
     void RawRecordsNewEditAndRelocateFromTheMainWindow() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         QVERIFY(ui::test::PripravitPriklad(ws, true));
         ui::test::SkriptDialogy dialogy;
         HlavniOkno hlavni(ws, dialogy);
@@ -509,7 +509,7 @@ class OknaVysledkuTest : public QObject {
     void WholeRoadFromTheMainWindowToAReopenedProject() {
         vertano::test::TempDir slozka;
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         ui::test::SkriptDialogy dialogy;
         HlavniOkno hlavni(ws, dialogy);
         const HlavniOkno::Akce& a = hlavni.Akce_();

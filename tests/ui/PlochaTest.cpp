@@ -101,7 +101,7 @@ class PlochaTest : public QObject {
     void RecentProjectsRememberTheLastEight() {
         vertano::test::TempDir docasna;
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         ui::test::SkriptDialogy dialogy;
         HlavniOkno okno(ws, dialogy);
         okno.OtevritProjekt(Projekt(), false);
@@ -120,7 +120,7 @@ class PlochaTest : public QObject {
         QCOMPARE(seznam.count(seznam[0]), 1);
         QVERIFY(!seznam.contains(Q(Projekt())));
 
-        okno.PrikazJazyk(1);
+        okno.PrikazJazyk(Jazyk::Anglictina);
         emit okno.PosledniProjekty()->aboutToShow();
         const QStringList polozky = Texty(*okno.PosledniProjekty());
         QCOMPARE(polozky.size(), kMaxRecent + 1);
@@ -130,7 +130,7 @@ class PlochaTest : public QObject {
         // Another program start reads the same list; a vanished project goes.
         std::filesystem::remove(docasna / "job8.gpr");
         Workspace ws2;
-        ws2.NastavitJazyk(1);
+        ws2.NastavitJazyk(Jazyk::Anglictina);
         ui::test::SkriptDialogy dialogy2;
         // The language chosen is a setting nobody saved: it asks before opening.
         dialogy2.vychoziOdpoved = true;
@@ -158,7 +158,7 @@ class PlochaTest : public QObject {
             neznamy << "x";
         }
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         ui::test::SkriptDialogy dialogy;
         HlavniOkno okno(ws, dialogy);
         okno.show();
@@ -185,7 +185,7 @@ class PlochaTest : public QObject {
         // Opened, points added, the unknown file named.
         QCOMPARE(dialogy.zpravy.size(), std::size_t{3});
         QVERIFY(dialogy.zpravy[2].contains("notes.doc"));
-        QVERIFY(okno.Vysledek()->text().startsWith(ws.nastaveni.typJazyk == 1
+        QVERIFY(okno.Vysledek()->text().startsWith(ws.nastaveni.typJazyk == Jazyk::Anglictina
                                                        ? QString("Added points: ")
                                                        : QString::fromUtf8("Přidané body: ")));
         QVERIFY(ui::test::ZobrazenyNadpis(okno).startsWith("Vertano [sit.gpr]"));
@@ -203,7 +203,7 @@ class PlochaTest : public QObject {
     // the recent projects; any of them leads to the table.
     void WelcomeLeadsToTheFirstSteps() {
         RememberProject(Q(Projekt()));
-        for (const uint8_t jazyk : {uint8_t{1}, uint8_t{0}}) {
+        for (const Jazyk jazyk : {Jazyk::Anglictina, Jazyk::Cestina}) {
             Workspace ws;
             ws.NastavitJazyk(jazyk);
             ui::test::SkriptDialogy dialogy;
@@ -216,10 +216,11 @@ class PlochaTest : public QObject {
             QVERIFY(u->OpenExample()->isEnabled());
             QCOMPARE(u->Recent().size(), std::size_t{1});
             QVERIFY(u->Recent()[0]->text().startsWith("sit.gpr"));
-            QCOMPARE(u->OpenExample()->text(),
-                     jazyk == 1 ? QString("Open example") : QString::fromUtf8("Otevřít ukázku"));
+            QCOMPARE(u->OpenExample()->text(), jazyk == Jazyk::Anglictina
+                                                   ? QString("Open example")
+                                                   : QString::fromUtf8("Otevřít ukázku"));
             QTest::qWait(30);
-            Ulozit(okno, jazyk == 1 ? "uvitani-en" : "uvitani-cs");
+            Ulozit(okno, jazyk == Jazyk::Anglictina ? "uvitani-en" : "uvitani-cs");
 
             // "Add raw files ..." asks for the files as "Add ..." does.
             dialogy.otevreni = {{ui::test::Zdroj("examples/sit.mtx")}};
@@ -247,7 +248,7 @@ class PlochaTest : public QObject {
     // Every step says what came of it, with a way to the details.
     void StatusBarSaysWhatEachStepDid() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         ui::test::SkriptDialogy dialogy;
         HlavniOkno okno(ws, dialogy);
         okno.show();
@@ -257,7 +258,7 @@ class PlochaTest : public QObject {
         QVERIFY(okno.Vysledek()->text().contains("sit.gpr"));
         QVERIFY(okno.Vysledek()->text().contains(": 312)"));
         QVERIFY(okno.Podrobnosti()->isHidden());
-        okno.PrikazJazyk(1);
+        okno.PrikazJazyk(Jazyk::Anglictina);
 
         okno.Akce_().analyza->trigger();
         okno.PockatNaKonec();
@@ -307,7 +308,7 @@ class PlochaTest : public QObject {
         ui::test::SkriptDialogy dialogy;
         HlavniOkno okno(ws, dialogy);
         okno.OtevritProjekt(Projekt(), false);
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         // No given point at all: the approximate coordinates cannot start.
         ws.souradniceFixni.Clear();
         ws.state.GivenPointsChanged();
@@ -328,7 +329,7 @@ class PlochaTest : public QObject {
     // is off while a command runs.
     void ToolbarFollowsTheMainRoad() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         ui::test::SkriptDialogy dialogy;
         HlavniOkno okno(ws, dialogy);
         QStringList texty;
@@ -421,7 +422,7 @@ class PlochaTest : public QObject {
     // Ctrl+Y: the rows, the checks and the current analysis as before each.
     void UndoAndRedoOfRawEdits() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         ui::test::SkriptDialogy dialogy;
         dialogy.vychoziOdpoved = true;
         HlavniOkno okno(ws, dialogy);
@@ -430,7 +431,7 @@ class PlochaTest : public QObject {
         okno.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
         okno.OtevritProjekt(Projekt(), false);
-        okno.PrikazJazyk(1);
+        okno.PrikazJazyk(Jazyk::Anglictina);
         okno.Akce_().analyza->trigger();
         okno.PockatNaKonec();
         QVERIFY(ws.state.Current(Step::Analysis));
@@ -503,7 +504,7 @@ class PlochaTest : public QObject {
     // window writes nothing back and nothing is unsaved.
     void UndoInAPointList() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         ui::test::SkriptDialogy dialogy;
         dialogy.vychoziOdpoved = true;
         HlavniOkno okno(ws, dialogy);
@@ -544,7 +545,7 @@ class PlochaTest : public QObject {
     // list as not used once the window closes; undone, it is used again.
     void SwitchOffInASupplementaryList() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         ui::test::SkriptDialogy dialogy;
         HlavniOkno okno(ws, dialogy);
         okno.OtevritProjekt(Projekt(), false);
@@ -601,7 +602,7 @@ class PlochaTest : public QObject {
     // the test runs with QT_SCALE_FACTOR=2.
     void Snimky() {
         const bool dvojnasobne = qEnvironmentVariable("QT_SCALE_FACTOR") == "2";
-        for (const uint8_t jazyk : {uint8_t{1}, uint8_t{0}}) {
+        for (const Jazyk jazyk : {Jazyk::Anglictina, Jazyk::Cestina}) {
             Workspace ws;
             ui::test::SkriptDialogy dialogy;
             HlavniOkno okno(ws, dialogy);
@@ -617,7 +618,7 @@ class PlochaTest : public QObject {
             okno.PockatNaKonec();
             if (okno.Vyrovnani() != nullptr) okno.Vyrovnani()->close();
             QTest::qWait(30);
-            const QString k = jazyk == 1 ? "-en" : "-cs";
+            const QString k = jazyk == Jazyk::Anglictina ? "-en" : "-cs";
             const QImage obrazek = okno.grab().toImage();
             if (dvojnasobne) {
                 QCOMPARE(okno.devicePixelRatio(), 2.0);

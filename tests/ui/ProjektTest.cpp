@@ -71,7 +71,7 @@ class ProjektTest : public QObject {
         QCOMPARE(ui::test::ZobrazenyNadpis(okno), QString("Vertano [sit.gpr]"));
         QCOMPARE(okno.StavVyberu()->text(), QString(" 0 / 312"));
         QVERIFY(okno.Akce_().analyza->isEnabled());
-        QVERIFY(okno.Akce_().jazykEN->isChecked() == (ws.nastaveni.typJazyk == 1));
+        QVERIFY(okno.Akce_().jazykEN->isChecked() == (ws.nastaveni.typJazyk == Jazyk::Anglictina));
         okno.resize(okno.width(), 560);
         QTest::qWait(50);
         QVERIFY(okno.grab().toImage().save(ui::test::SlozkaSnimku() + "/hlavni-okno-projekt.png"));
@@ -80,7 +80,7 @@ class ProjektTest : public QObject {
         Upravit(slozka / "bad.gpr", "<1>\r\n1\r\n</1>\r\n");
         for (const std::filesystem::path& vadny : {slozka / "bad.gpr", slozka / "missing.gpr"}) {
             Workspace prazdny;
-            prazdny.NastavitJazyk(1);
+            prazdny.NastavitJazyk(Jazyk::Anglictina);
             ui::test::SkriptDialogy d;
             HlavniOkno o(prazdny, d);
             OtevritArgumenty(o, {Q(vadny)});
@@ -115,7 +115,7 @@ class ProjektTest : public QObject {
         };
         for (const auto& [nazev, naplnit] : stavy) {
             Workspace ws;
-            ws.NastavitJazyk(1);
+            ws.NastavitJazyk(Jazyk::Anglictina);
             naplnit(ws);
             ui::test::SkriptDialogy dialogy;
             dialogy.otevreni = {{Priklad()}};
@@ -188,7 +188,7 @@ class ProjektTest : public QObject {
     void AsksOnlyAfterAChangeSinceTheSave() {
         vertano::test::TempDir slozka;
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         ui::test::SkriptDialogy dialogy;
         HlavniOkno okno(ws, dialogy);
         const HlavniOkno::Akce& a = okno.Akce_();

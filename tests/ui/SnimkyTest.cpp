@@ -116,7 +116,7 @@ class SnimkyTest : public QObject {
 
   private slots:
     void HlavniOknoVObouJazycich() {
-        for (const uint8_t jazyk : {uint8_t{1}, uint8_t{0}}) {
+        for (const Jazyk jazyk : {Jazyk::Anglictina, Jazyk::Cestina}) {
             Workspace ws;
             ws.NastavitJazyk(jazyk);
             Pripravit(ws);
@@ -131,7 +131,7 @@ class SnimkyTest : public QObject {
             okno.Obnovit();
             okno.Tabulka().NastavitAktualni(12);
             QTest::qWait(50);
-            Ulozit(okno, jazyk == 1 ? "hlavni-okno-en" : "hlavni-okno-cs");
+            Ulozit(okno, jazyk == Jazyk::Anglictina ? "hlavni-okno-en" : "hlavni-okno-cs");
             const QImage obrazek = okno.Tabulka().viewport()->grab().toImage();
             QSet<QRgb> barvy;
             for (int y = 0; y < obrazek.height(); y += 2)
@@ -144,12 +144,12 @@ class SnimkyTest : public QObject {
 
     // The adjustment window and every result window of the adjusted example.
     void OknaVyrovnani() {
-        for (const uint8_t jazyk : {uint8_t{1}, uint8_t{0}}) {
+        for (const Jazyk jazyk : {Jazyk::Anglictina, Jazyk::Cestina}) {
             Workspace ws;
             ws.NastavitJazyk(jazyk);
             ws.nastaveni.prepinac.vylucovatSmer = ws.nastaveni.prepinac.vylucovatDelka = true;
             QVERIFY(test::PripravitPriklad(ws, true));
-            const QString k = jazyk == 1 ? "-en" : "-cs";
+            const QString k = jazyk == Jazyk::Anglictina ? "-en" : "-cs";
             test::SkriptDialogy dialogy;
             SilentInteraction ui;
             OknoVyrovnani okno(nullptr, ws, dialogy, ui);
@@ -203,14 +203,14 @@ class SnimkyTest : public QObject {
     // The list, record, find and relocation windows and the results of the
     // analysis and of both transformations.
     void OknaSeznamuAAnalyzy() {
-        for (const uint8_t jazyk : {uint8_t{1}, uint8_t{0}}) {
+        for (const Jazyk jazyk : {Jazyk::Anglictina, Jazyk::Cestina}) {
             Workspace ws;
             ws.NastavitJazyk(jazyk);
             ws.nastaveni.prepinac.zobrazSkupinu = ws.nastaveni.prepinac.zobrazPolohu = true;
             ws.nastaveni.prepinac.kontrolaHodnot = ws.nastaveni.prepinac.kontrolaRozdilPoloh = true;
             ws.nastaveni.prepinac.vylucovatX = true;
             QVERIFY(test::PripravitPriklad(ws, true));
-            const QString k = jazyk == 1 ? "-en" : "-cs";
+            const QString k = jazyk == Jazyk::Anglictina ? "-en" : "-cs";
             const auto snimek = [&](QWidget& o, const QString& jmeno) {
                 o.show();
                 QVERIFY(QTest::qWaitForWindowExposed(&o));
@@ -295,7 +295,7 @@ class SnimkyTest : public QObject {
     }
 
     void OknoProtokolu() {
-        for (const uint8_t jazyk : {uint8_t{1}, uint8_t{0}}) {
+        for (const Jazyk jazyk : {Jazyk::Anglictina, Jazyk::Cestina}) {
             Workspace ws;
             ws.NastavitJazyk(jazyk);
             test::Nacist(ws, test::Sit(SimulaceTvar::Grid, 12, 4));
@@ -307,7 +307,7 @@ class SnimkyTest : public QObject {
             ProtokolOkno okno(nullptr, ws, dialogy, "Protocol", ws.protokolVyrovnani.Radky());
             okno.show();
             QVERIFY(QTest::qWaitForWindowExposed(&okno));
-            Ulozit(okno, jazyk == 1 ? "protokol-en" : "protokol-cs");
+            Ulozit(okno, jazyk == Jazyk::Anglictina ? "protokol-en" : "protokol-cs");
         }
     }
 
@@ -318,10 +318,10 @@ class SnimkyTest : public QObject {
     }
 
     void NastaveniAZpravy() {
-        for (const uint8_t jazyk : {uint8_t{1}, uint8_t{0}}) {
+        for (const Jazyk jazyk : {Jazyk::Anglictina, Jazyk::Cestina}) {
             Workspace ws;
             ws.NastavitJazyk(jazyk);
-            const QString k = jazyk == 1 ? "-en" : "-cs";
+            const QString k = jazyk == Jazyk::Anglictina ? "-en" : "-cs";
             NastaveniJednotkyOkno jednotky(nullptr, ws);
             NastaveniKontrolaOkno kontrola(nullptr, ws);
             NastaveniZrcadleniOkno zrcadleni(nullptr, ws);

@@ -83,7 +83,7 @@ std::filesystem::path Pripravit(Workspace& ws, const vertano::test::TempDir& dir
     if (!u.ok) qWarning() << QString::fromStdString(u.message);
     ws.nastaveni = NastaveniSimulace(SimulaceFormat{});
     ws.nastaveni.pocetVlaknaVse = 2;
-    ws.NastavitJazyk(1);
+    ws.NastavitJazyk(Jazyk::Anglictina);
     ws.souradniceFixni = sit.zadane;
     KontrolaSouradnic(ws.souradniceFixni, kBodyVstupFixni, ws.chyby);
     return dir / "sit.mtx";
@@ -217,7 +217,7 @@ class VelkaSitTest : public QObject {
             QVERIFY(!ws.state.Current(Step::Analysis));
             QVERIFY(!ws.mereniVyrovnani.ExistujePlnyZaznam());
             QVERIFY(!ws.souradnicePriblizne.ExistujePlnyBod());
-            QCOMPARE(okno.Vysledek()->text(), TextyPlochy(1).analysisCancelled);
+            QCOMPARE(okno.Vysledek()->text(), TextyPlochy(Jazyk::Anglictina).analysisCancelled);
             QVERIFY(okno.Akce_().analyza->isEnabled());
             QVERIFY(okno.Tabulka().isEnabled());
         }
@@ -254,15 +254,16 @@ class VelkaSitTest : public QObject {
         Workspace ws;
         SimulovanaSit sit;
         const std::filesystem::path mtx = Pripravit(ws, dir, 3000, 6, sit);
-        for (const uint8_t jazyk : {uint8_t{1}, uint8_t{0}}) {
+        for (const Jazyk jazyk : {Jazyk::Anglictina, Jazyk::Cestina}) {
             ws.NastavitJazyk(jazyk);
             ui::test::SkriptDialogy dialogy;
             HlavniOkno okno(ws, dialogy);
             // Cancel as soon as the reading runs.
             QTimer zrusit;
             zrusit.setInterval(5);
-            const QString snimek = ui::test::SlozkaSnimku() +
-                                   (jazyk == 1 ? "/pridani-%1-en.png" : "/pridani-%1-cs.png");
+            const QString snimek =
+                ui::test::SlozkaSnimku() +
+                (jazyk == Jazyk::Anglictina ? "/pridani-%1-en.png" : "/pridani-%1-cs.png");
             QObject::connect(&zrusit, &QTimer::timeout, [&] {
                 if (!okno.Bezi() || !okno.TlacitkoZastavit()->isEnabled()) return;
                 okno.grab().save(snimek.arg("bezi"));  // the busy line with its Cancel
@@ -339,7 +340,7 @@ class VelkaSitTest : public QObject {
     void TheAdjustmentWindowSavesItsEpochOnTheWorker() {
         vertano::test::TempDir dir;
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         QVERIFY(ui::test::PripravitPriklad(ws, true));
         ui::test::SkriptDialogy dialogy;
         SilentInteraction ui;
@@ -367,7 +368,7 @@ class VelkaSitTest : public QObject {
     void ALargeEpochAsksFirstAndNoWritesNothing() {
         vertano::test::TempDir dir;
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         ui::test::Nacist(ws, ui::test::Sit(SimulaceTvar::Grid, 2400, 24));
         SilentInteraction prubeh(true);
         QVERIFY(AnalyzaSuroveMereni(ws, prubeh).uspech);

@@ -35,7 +35,7 @@ class VymenaTest : public QObject {
 
   private slots:
     void AddReadsGsiFilesAndNetworks() {
-        for (const uint8_t jazyk : {uint8_t{1}, uint8_t{0}}) {
+        for (const Jazyk jazyk : {Jazyk::Anglictina, Jazyk::Cestina}) {
             Workspace ws;
             ws.NastavitJazyk(jazyk);
             ui::test::SkriptDialogy dialogy;
@@ -50,13 +50,13 @@ class VymenaTest : public QObject {
             QVERIFY2(sit.contains("tiny.xml") && sit.contains("80"), qPrintable(sit));
             // What the file holds and the program does not use is listed.
             QVERIFY2(sit.contains("line 8: <parameters> not used"), qPrintable(sit));
-            Snimek(sit, jazyk == 1 ? "vymena-sit-en" : "vymena-sit-cs");
+            Snimek(sit, jazyk == Jazyk::Anglictina ? "vymena-sit-en" : "vymena-sit-cs");
         }
     }
 
     void ExportWritesTheAdjustedNetworkInTheChosenFormat() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         QVERIFY(ui::test::PripravitPriklad(ws, true));
         ui::test::SkriptDialogy dialogy;
         HlavniOkno okno(ws, dialogy);
@@ -78,7 +78,7 @@ class VymenaTest : public QObject {
 
     void ExportWithoutAnAdjustmentSaysWhy() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         QVERIFY(ui::test::PripravitPriklad(ws, false));
         // Analysed (the command is offered then) but not adjusted.
         struct Ticho : Interaction {
@@ -102,7 +102,7 @@ class VymenaTest : public QObject {
     // its window (semicolons and decimal commas here); a layout that cannot be
     // used keeps "OK" disabled, and a cancelled window reads nothing.
     void GivenPointsFromCsvInTheChosenLayout() {
-        for (const uint8_t jazyk : {uint8_t{1}, uint8_t{0}}) {
+        for (const Jazyk jazyk : {Jazyk::Anglictina, Jazyk::Cestina}) {
             Workspace ws;
             ws.NastavitJazyk(jazyk);
             ui::test::SkriptDialogy dialogy;
@@ -129,8 +129,9 @@ class VymenaTest : public QObject {
                 o->Poradi()->setText("NXYX");
                 o->show();
                 QVERIFY(QTest::qWaitForWindowExposed(o));
-                QVERIFY(o->grab().save(ui::test::SlozkaSnimku() +
-                                       (jazyk == 1 ? "/csv-body-en.png" : "/csv-body-cs.png")));
+                QVERIFY(o->grab().save(ui::test::SlozkaSnimku() + (jazyk == Jazyk::Anglictina
+                                                                       ? "/csv-body-en.png"
+                                                                       : "/csv-body-cs.png")));
                 o->Poradi()->setText("NXYZ");
             };
             seznam.Akce_().pridat->trigger();
@@ -147,7 +148,7 @@ class VymenaTest : public QObject {
 
     void FileTypesOfOtherProgramsAreNotKept() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         const PopisSouboru add = Popis(DruhSouboru::SurovaMereni, false, ws.nastaveni, ws.jazyk);
         QCOMPARE(FiltryQt(add.filtr).size(), 4);
         QCOMPARE(add.pocetKodu, 2);

@@ -102,7 +102,7 @@ class VyrovnaniTest : public QObject {
 
     void QuestionsAreAskedHereAndTheStopButtonEndsTheRun() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         ui::test::Nacist(ws, ui::test::Sit(SimulaceTvar::Grid, 12, 4));
         // The L1 norm never settles its weights: the run asks whether to go on.
         ws.nastaveni.vyrovnani.typOdhadu = Odhad::L1;

@@ -70,7 +70,7 @@ class ZpravyTest : public QObject {
 
     void FileWindowsHaveTheirTitlesTypesAndExtensions() {
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         Tnastaveni& n = ws.nastaveni;
         const auto nadpis = [&](DruhSouboru d, bool ulozit) {
             return Popis(d, ulozit, n, ws.jazyk).nadpis;
@@ -104,7 +104,7 @@ class ZpravyTest : public QObject {
         const std::filesystem::path spatny = slozka / "spatny.mtx";
         vertano::test::WriteBytes(spatny, "1 A 1.5 B 1.5 10 100 50\r\n1 A 1.5 C x 20 100 60\r\n");
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         ui::test::SkriptDialogy dialogy;
         dialogy.protokol = [](const std::function<void()>& otevrit) { otevrit(); };
         HlavniOkno okno(ws, dialogy);
@@ -129,7 +129,7 @@ class ZpravyTest : public QObject {
         const std::filesystem::path cil = slozka / "sit.mtx";
         vertano::test::WriteBytes(cil, "puvodni");
         Workspace ws;
-        ws.NastavitJazyk(1);
+        ws.NastavitJazyk(Jazyk::Anglictina);
         ui::test::Nacist(ws, ui::test::Sit(SimulaceTvar::Tiny, 5, 3));
         ws.suroveMereni.zaznam[1].cislo_cil = "A B";  // cannot be read back
         ui::test::SkriptDialogy dialogy;

@@ -157,7 +157,7 @@ TEST(AnalyzaSuroveMereni, StopsOnErrorsInScaleAndSupplementaryLists) {
         m.zkresleni = 5;  // far outside any projection
         m.JePlny = true;
         ws.souradniceMeritko.PridejBod(m);
-        ws.NastavitJazyk(0);
+        ws.NastavitJazyk(Jazyk::Cestina);
         ZaznamInterakce ui;
         const VysledekAnalyzy v = AnalyzaSuroveMereni(ws, ui);
         EXPECT_EQ(v.oznameni, 17);

@@ -13,7 +13,7 @@ namespace {
 
 TEST(DruhyRadek, RedundancyCountsAndTheDatumDefectOfAFreeNetworkInBothLanguages) {
     Workspace ws;
-    ws.NastavitJazyk(1);
+    ws.NastavitJazyk(Jazyk::Anglictina);
     PoctyNacteni p{31, 25, 4, -2, Fixace::VolnaDelky};
     EXPECT_EQ(RadekRedundance(ws, p),
               "Unknowns: 31, observations: 25, datum conditions: 4, redundancy: -2 (a free "
@@ -23,7 +23,7 @@ TEST(DruhyRadek, RedundancyCountsAndTheDatumDefectOfAFreeNetworkInBothLanguages)
     p.pocetNadbytecnych = -6;
     EXPECT_EQ(RadekRedundance(ws, p),
               "Unknowns: 31, observations: 25, datum conditions: 0, redundancy: -6.");
-    ws.NastavitJazyk(0);
+    ws.NastavitJazyk(Jazyk::Cestina);
     EXPECT_EQ(RadekRedundance(ws, p),
               "Neznámé: 31, měření: 25, podmínky umístění: 0, nadbytečná měření: -6.");
     // Counts that were never taken name nothing.
@@ -32,11 +32,11 @@ TEST(DruhyRadek, RedundancyCountsAndTheDatumDefectOfAFreeNetworkInBothLanguages)
 
 TEST(DruhyRadek, ListsNameTenAndCountTheRest) {
     Workspace ws;
-    ws.NastavitJazyk(1);
+    ws.NastavitJazyk(Jazyk::Anglictina);
     std::vector<std::string> jmena;
     for (int i = 1; i <= 12; ++i) jmena.push_back("P" + std::to_string(i));
     EXPECT_EQ(SeznamSDalsimi(ws, jmena), "P1, P2, P3, P4, P5, P6, P7, P8, P9, P10 and 2 more");
-    ws.NastavitJazyk(0);
+    ws.NastavitJazyk(Jazyk::Cestina);
     EXPECT_EQ(SeznamSDalsimi(ws, jmena), "P1, P2, P3, P4, P5, P6, P7, P8, P9, P10 a 2 dalších");
     jmena.resize(10);
     EXPECT_EQ(SeznamSDalsimi(ws, jmena), "P1, P2, P3, P4, P5, P6, P7, P8, P9, P10");

@@ -31,7 +31,7 @@ SimulovanaSit MalaSit() {
 void NaplnitWorkspace(Workspace& ws) {
     test::NastaveniTestu(ws);
     test::NacistSit(ws, MalaSit());
-    ws.nastaveni.jednotky.uhel = 3;
+    ws.nastaveni.jednotky.uhel = JednotkaUhlu::Dms;
     ws.nastaveni.vyrovnani.typOdhadu = Odhad::Talwar;
     Tbod m = Tbod::Prazdny();
     m.cislo = ws.souradniceFixni.bod[0].cislo;
@@ -72,8 +72,8 @@ TEST(ProjectCommands, AReopenedProjectAdjustsExactlyAsTheOriginal) {
     const VysledekProjektu otevreno = OtevritProjekt(otevreny, dir / "job.gpr");
     ASSERT_TRUE(otevreno.uspech) << otevreno.soubor.message;
     OcekavatJedinySouborProjektu(otevreny.info, "job.gpr");
-    EXPECT_EQ(otevreny.nastaveni.jednotky.uhel, 3);
-    EXPECT_EQ(otevreny.nastaveni.typJazyk, 1);
+    EXPECT_EQ(otevreny.nastaveni.jednotky.uhel, JednotkaUhlu::Dms);
+    EXPECT_EQ(otevreny.nastaveni.typJazyk, Jazyk::Anglictina);
     EXPECT_EQ(otevreny.souradniceMeritko.bod.size(), 1u);
     EXPECT_EQ(otevreny.doplnekVstup.PocetMereni(), puvodni.doplnekVstup.PocetMereni());
     EXPECT_EQ(otevreny.chyby.suroveMereniCekovyPocetChyb,

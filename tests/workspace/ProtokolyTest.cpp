@@ -53,7 +53,7 @@ TEST_F(Protokoly, BuiltOnceWhileCurrentAgainAfterTheLanguageOrTheResultChanged) 
     EXPECT_TRUE(v.jenZobrazeni);
     EXPECT_TRUE(Obsahuje(ws.protokolVyrovnani, "Created: 2026-12-08 14:05:01"));
 
-    ws.NastavitJazyk(0);
+    ws.NastavitJazyk(Jazyk::Cestina);
     ASSERT_TRUE(ProtokolVyrovnani(ws, ui, [] { return Cas(3); }).uspech);
     EXPECT_TRUE(Obsahuje(ws.protokolVyrovnani, "Vytvořeno: 08.12.2026 14:05:03"));
 

@@ -64,8 +64,8 @@ TEST(SimulaceSoubory, FilesReadBackAsGenerated) {
     const TempDir dir;
     SimulaceFormat f;
     f.format = format::kAsc;
-    f.uhel = jednotka::kRadian;
-    f.delka = jednotka::kStopa;
+    f.uhel = JednotkaUhlu::Radian;
+    f.delka = JednotkaDelky::Stopa;
     ASSERT_TRUE(UlozitSimulaci(sit, f, dir / "n").ok);
     const Tnastaveni n = NastaveniSimulace(f);
     Tmereni mereni;

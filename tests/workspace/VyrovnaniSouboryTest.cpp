@@ -25,7 +25,7 @@ void NacistSoubory(Workspace& ws, const SimulaceFormat& f, const std::filesystem
     ws.nastaveni = NastaveniSimulace(f);
     ws.nastaveni.souborVstup.typSuroveMereni = static_cast<uint8_t>(f.format);
     ws.nastaveni.pocetVlaknaVse = 2;
-    ws.NastavitJazyk(1);
+    ws.NastavitJazyk(Jazyk::Anglictina);
     std::filesystem::path raw = prefix;
     raw += f.format == format::kAsc ? ".asc" : ".mtx";
     const RawLoadReport r = NacteniSouboru(ws.suroveMereni, ws.info, ws.nastaveni, {raw});
@@ -59,14 +59,14 @@ TEST(VyrovnaniSoubory, GonMetresAndDmsFeetGiveTheSameNetwork) {
     SimulaceFormat gon;
     SimulaceFormat dms;
     dms.format = format::kAsc;
-    dms.uhel = jednotka::kDms;
-    dms.delka = jednotka::kStopa;
-    dms.souradnice = jednotka::kStopa;
+    dms.uhel = JednotkaUhlu::Dms;
+    dms.delka = JednotkaDelky::Stopa;
+    dms.souradnice = JednotkaDelky::Stopa;
 
     std::vector<Tsouradnice> vysledky;
     for (const SimulaceFormat& f : {gon, dms}) {
-        SCOPED_TRACE(f.uhel);
-        const std::filesystem::path prefix = dir / ("n" + std::to_string(f.uhel));
+        SCOPED_TRACE(KodJednotky(f.uhel));
+        const std::filesystem::path prefix = dir / ("n" + std::to_string(KodJednotky(f.uhel)));
         const SimulaceUlozeni u = UlozitSimulaci(sit, f, prefix);
         ASSERT_TRUE(u.ok) << u.message;
         Workspace ws;

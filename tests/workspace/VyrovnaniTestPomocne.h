@@ -48,7 +48,7 @@ class ZaznamInterakce : public Interaction {
 // on the sphere the reduction assumes), two threads, English texts.
 inline void NastaveniTestu(Workspace& ws) {
     ws.nastaveni.pocetVlaknaVse = 2;
-    ws.NastavitJazyk(1);
+    ws.NastavitJazyk(Jazyk::Anglictina);
 }
 
 inline SimulovanaSit Generovat(const SimulaceParametry& p) {

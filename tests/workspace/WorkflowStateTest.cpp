@@ -149,7 +149,7 @@ TEST(WorkflowState, ARunEndsCurrentOrNot) {
 // command records it, and only when something changed.
 TEST(WorkflowState, SetCommandsMakeTheAnalysisStaleOnlyWhenTheListChanged) {
     Workspace ws;
-    ws.NastavitJazyk(1);
+    ws.NastavitJazyk(Jazyk::Anglictina);
     // One set to A and B, and one row to C outside it.
     ws.suroveMereni =
         testskupiny::Seznam({testskupiny::PrvniPoloha(1, "A"), testskupiny::PrvniPoloha(1, "B"),

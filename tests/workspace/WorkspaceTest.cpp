@@ -31,12 +31,12 @@ TEST(Workspace, ObjectsAreCreatedInTheProgramsOrder) {
 TEST(Workspace, StartsWithDefaultSettingsAndTextsThatFollowThem) {
     const Workspace ws;
     // The program's own language is Czech.
-    EXPECT_EQ(ws.nastaveni.typJazyk, 0);
+    EXPECT_EQ(ws.nastaveni.typJazyk, Jazyk::Cestina);
     EXPECT_EQ(ws.jazyk.tlacitko.ano, "Ano");
     // The texts were filled after the settings: the default angle unit (gon) and raw
     // input format (ASC) show in the unit label and the default extension; filled
     // from settings not yet defaulted they would read "rad" and ".mtx".
-    EXPECT_EQ(ws.nastaveni.jednotky.uhel, 1);
+    EXPECT_EQ(ws.nastaveni.jednotky.uhel, JednotkaUhlu::Gon);
     EXPECT_EQ(ws.jazyk.popisJednotky.smer_hodnota, "gon");
     EXPECT_EQ(ws.jazyk.filter.priponaSuroveMereni, ".asc");
     EXPECT_TRUE(ws.nastaveni.prepinac.prehledChyb);
@@ -58,8 +58,8 @@ TEST(Workspace, LanguageSwitchRefillsTextsAndInvalidatesReports) {
     ws.state.Computed(Step::TransformationWithAdjustmentReport);
     ws.state.Computed(Step::PointAndBearingReport);
     ws.state.Computed(Step::Adjustment);
-    ws.NastavitJazyk(1);
-    EXPECT_EQ(ws.nastaveni.typJazyk, 1);
+    ws.NastavitJazyk(Jazyk::Anglictina);
+    EXPECT_EQ(ws.nastaveni.typJazyk, Jazyk::Anglictina);
     EXPECT_EQ(ws.jazyk.tlacitko.ano, "Yes");
     EXPECT_FALSE(ws.state.Current(Step::AdjustmentReport));
     EXPECT_FALSE(ws.state.Current(Step::TransformationWithAdjustmentReport));
@@ -68,19 +68,19 @@ TEST(Workspace, LanguageSwitchRefillsTextsAndInvalidatesReports) {
 
     // The same language again: the reports stay current.
     ws.state.Computed(Step::AdjustmentReport);
-    ws.NastavitJazyk(1);
+    ws.NastavitJazyk(Jazyk::Anglictina);
     EXPECT_TRUE(ws.state.Current(Step::AdjustmentReport));
     // An unknown code changes nothing.
-    ws.NastavitJazyk(7);
-    EXPECT_EQ(ws.nastaveni.typJazyk, 1);
+    ws.NastavitJazyk(static_cast<Jazyk>(7));
+    EXPECT_EQ(ws.nastaveni.typJazyk, Jazyk::Anglictina);
     EXPECT_EQ(ws.jazyk.tlacitko.ano, "Yes");
     EXPECT_TRUE(ws.state.Current(Step::AdjustmentReport));
 }
 
 TEST(Workspace, TextsFollowUnitChanges) {
     Workspace ws;
-    ws.nastaveni.jednotky.uhel = 3;
-    ws.nastaveni.jednotky.souradnice = 1;
+    ws.nastaveni.jednotky.uhel = JednotkaUhlu::Dms;
+    ws.nastaveni.jednotky.souradnice = JednotkaDelky::Stopa;
     ws.ObnovitTexty();
     EXPECT_EQ(ws.jazyk.popisJednotky.smer_hodnota, "dms");
     EXPECT_EQ(ws.jazyk.popisJednotky.x_hodnota, "ft");
