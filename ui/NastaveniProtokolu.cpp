@@ -41,6 +41,13 @@ NastaveniProtokolOkno::NastaveniProtokolOkno(QWidget* rodic, Workspace& ws)
             Cislovani(++cislo, text), klic, pole, [&pole](bool b) { pole = b; }, varianty, varianta,
             [&varianta](int i) { varianta = static_cast<uint8_t>(i); }, skupina);
     };
+    const auto sPresnosti = [&](const QString& text, const QString& klic, bool& pole,
+                                const QStringList& varianty, PresnostProtokolu& varianta) {
+        ZaskrtnutiSVyberem(
+            Cislovani(++cislo, text), klic, pole, [&pole](bool b) { pole = b; }, varianty,
+            static_cast<int>(varianta),
+            [&varianta](int i) { varianta = static_cast<PresnostProtokolu>(i); }, skupina);
+    };
     const auto skupinaRadku = [&](const char* pismeno, const std::string& nazev, int s) {
         Nadpis(QString(pismeno) + ". " + Q(nazev));
         cislo = 0;
@@ -67,11 +74,11 @@ NastaveniProtokolOkno::NastaveniProtokolOkno(QWidget* rodic, Workspace& ws)
 
     skupinaRadku("C", t.vyrovnaniSite, kVyrovnani);
     box(Q(p.zakladniInformace), "infoVyr", r.infoVyr);
-    sVariantou(Q(p.vyrovnane) + " " + souradnice, "sourVyr", r.sourVyr, presnosti,
+    sPresnosti(Q(p.vyrovnane) + " " + souradnice, "sourVyr", r.sourVyr, presnosti,
                r.sourVyrPresnost);
-    sVariantou(Q(t.elipsoidy), "elipsVyr", r.elipsVyr, presnosti, r.elipsVyrPresnost);
+    sPresnosti(Q(t.elipsoidy), "elipsVyr", r.elipsVyr, presnosti, r.elipsVyrPresnost);
     box(Q(t.odlehleHodnoty), "odlehleVyr", r.odlehleVyr);
-    sVariantou(Q(p.vyrovnana) + " " + Male(p.mereni), "merVyr", r.merVyr, presnosti,
+    sPresnosti(Q(p.vyrovnana) + " " + Male(p.mereni), "merVyr", r.merVyr, presnosti,
                r.merVyrPresnost);
 
     skupinaRadku("D", t.transformaceSVyrovnanim, kTransformace);
@@ -80,19 +87,19 @@ NastaveniProtokolOkno::NastaveniProtokolOkno(QWidget* rodic, Workspace& ws)
     box(Q(t.informace) + " - " + identicke, "infoBodyIdent", r.infoBodyIdent);
     box(Q(t.informace) + " - " + Male(t.transformace), "infoTransKlic1", r.infoTransKlicSVyr);
     box(Q(t.odlehleHodnoty), "odlehleTrans", r.odlehleTrans);
-    sVariantou(Q(p.vyrovnane) + " " + identicke, "sourVyrTrans", r.sourVyrTrans, presnosti,
+    sPresnosti(Q(p.vyrovnane) + " " + identicke, "sourVyrTrans", r.sourVyrTrans, presnosti,
                r.sourVyrTransPresnost);
-    sVariantou(Q(p.transformovane) + " " + souradnice, "sourTrans1", r.sourTransSVyr, presnosti,
+    sPresnosti(Q(p.transformovane) + " " + souradnice, "sourTrans1", r.sourTransSVyr, presnosti,
                r.sourTransSVyrPresnost);
-    sVariantou(Q(p.transformovane) + " " + elipsoidy, "elipTrans1", r.elipTransSVyr, presnosti,
+    sPresnosti(Q(p.transformovane) + " " + elipsoidy, "elipTrans1", r.elipTransSVyr, presnosti,
                r.elipTransSVyrPresnost);
 
     skupinaRadku("E", t.bodASmernik, kBodSmernik);
     box(Q(t.identickeBody), "bodyIdentTrans2", r.bodyIdentTransBodSm);
     box(Q(t.informace) + " - " + Male(t.transformace), "infoTransKlic2", r.infoTransKlicBodSm);
-    sVariantou(Q(p.transformovane) + " " + souradnice, "sourTrans2", r.sourTransBodSm, presnosti,
+    sPresnosti(Q(p.transformovane) + " " + souradnice, "sourTrans2", r.sourTransBodSm, presnosti,
                r.sourTransBodSmPresnost);
-    sVariantou(Q(p.transformovane) + " " + elipsoidy, "elipTrans2", r.elipTransBodSm, presnosti,
+    sPresnosti(Q(p.transformovane) + " " + elipsoidy, "elipTrans2", r.elipTransBodSm, presnosti,
                r.elipTransBodSmPresnost);
     Dokoncit();
 }

@@ -122,14 +122,14 @@ nastaveni::Tprotokol Protokol() {
     p.sourPredVyrMeritko = 1;
     p.merPredVyrOdchyl = 0;
     p.bodyIdentTransSVyrOdchyl = 0;
-    p.sourVyrPresnost = 1;
-    p.elipsVyrPresnost = 1;
-    p.merVyrPresnost = 1;
-    p.sourVyrTransPresnost = 1;
-    p.sourTransSVyrPresnost = 1;
-    p.elipTransSVyrPresnost = 1;
-    p.sourTransBodSmPresnost = 1;
-    p.elipTransBodSmPresnost = 1;
+    p.sourVyrPresnost = PresnostProtokolu::Aposteriori;
+    p.elipsVyrPresnost = PresnostProtokolu::Aposteriori;
+    p.merVyrPresnost = PresnostProtokolu::Aposteriori;
+    p.sourVyrTransPresnost = PresnostProtokolu::Aposteriori;
+    p.sourTransSVyrPresnost = PresnostProtokolu::Aposteriori;
+    p.elipTransSVyrPresnost = PresnostProtokolu::Aposteriori;
+    p.sourTransBodSmPresnost = PresnostProtokolu::Aposteriori;
+    p.elipTransBodSmPresnost = PresnostProtokolu::Aposteriori;
     return p;
 }
 

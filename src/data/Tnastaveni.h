@@ -5,6 +5,7 @@
 #include "data/Hladina.h"
 #include "data/Jazyk.h"
 #include "data/Odhad.h"
+#include "data/PresnostProtokolu.h"
 #include "data/ZdrojVah.h"
 #include "matice/Real.h"
 #include "mereni/Jednotky.h"
@@ -175,8 +176,8 @@ struct Tgrafika {
     bool presnost = false;
 };
 
-// Which report sections are written: Booleans switch a section, Bytes (the names
-// ending in Meritko, Odchyl, Presnost) choose its variant.
+// Which report sections are written: Booleans switch a section, the fields
+// ending in Meritko, Odchyl and Presnost choose its variant.
 struct Tprotokol {
     bool suroveMereni = false;
     bool rozdilPoloh = false;
@@ -193,29 +194,29 @@ struct Tprotokol {
     bool vnejsiPresnost = false;
     bool infoVyr = false;
     bool sourVyr = false;
-    uint8_t sourVyrPresnost = 0;
+    PresnostProtokolu sourVyrPresnost = PresnostProtokolu::Apriori;
     bool elipsVyr = false;
-    uint8_t elipsVyrPresnost = 0;
+    PresnostProtokolu elipsVyrPresnost = PresnostProtokolu::Apriori;
     bool odlehleVyr = false;
     bool merVyr = false;
-    uint8_t merVyrPresnost = 0;
+    PresnostProtokolu merVyrPresnost = PresnostProtokolu::Apriori;
     bool bodyIdentTransSVyr = false;
     uint8_t bodyIdentTransSVyrOdchyl = 0;
     bool infoBodyIdent = false;
     bool infoTransKlicSVyr = false;
     bool sourVyrTrans = false;
-    uint8_t sourVyrTransPresnost = 0;
+    PresnostProtokolu sourVyrTransPresnost = PresnostProtokolu::Apriori;
     bool odlehleTrans = false;
     bool sourTransSVyr = false;
-    uint8_t sourTransSVyrPresnost = 0;
+    PresnostProtokolu sourTransSVyrPresnost = PresnostProtokolu::Apriori;
     bool elipTransSVyr = false;
-    uint8_t elipTransSVyrPresnost = 0;
+    PresnostProtokolu elipTransSVyrPresnost = PresnostProtokolu::Apriori;
     bool bodyIdentTransBodSm = false;
     bool infoTransKlicBodSm = false;
     bool sourTransBodSm = false;
-    uint8_t sourTransBodSmPresnost = 0;
+    PresnostProtokolu sourTransBodSmPresnost = PresnostProtokolu::Apriori;
     bool elipTransBodSm = false;
-    uint8_t elipTransBodSmPresnost = 0;
+    PresnostProtokolu elipTransBodSmPresnost = PresnostProtokolu::Apriori;
 };
 
 }  // namespace nastaveni

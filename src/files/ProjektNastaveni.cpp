@@ -177,29 +177,29 @@ void ProjitNastaveni(N& n, V& v) {
     v.Logicka("protokol.vnejsiPresnost", o.vnejsiPresnost);
     v.Logicka("protokol.infoVyr", o.infoVyr);
     v.Logicka("protokol.sourVyr", o.sourVyr);
-    v.Bajt("protokol.sourVyrPresnost", o.sourVyrPresnost, 0, 2);
+    v.Kod("protokol.sourVyrPresnost", o.sourVyrPresnost, 0, 2);
     v.Logicka("protokol.elipsVyr", o.elipsVyr);
-    v.Bajt("protokol.elipsVyrPresnost", o.elipsVyrPresnost, 0, 2);
+    v.Kod("protokol.elipsVyrPresnost", o.elipsVyrPresnost, 0, 2);
     v.Logicka("protokol.odlehleVyr", o.odlehleVyr);
     v.Logicka("protokol.merVyr", o.merVyr);
-    v.Bajt("protokol.merVyrPresnost", o.merVyrPresnost, 0, 2);
+    v.Kod("protokol.merVyrPresnost", o.merVyrPresnost, 0, 2);
     v.Logicka("protokol.bodyIdentTrans1", o.bodyIdentTransSVyr);
     v.Bajt("protokol.bodyIdentTrans1Odchyl", o.bodyIdentTransSVyrOdchyl, 0, 1);
     v.Logicka("protokol.infoBodyIdent", o.infoBodyIdent);
     v.Logicka("protokol.infoTransKlic1", o.infoTransKlicSVyr);
     v.Logicka("protokol.sourVyrTrans", o.sourVyrTrans);
-    v.Bajt("protokol.sourVyrTransPresnost", o.sourVyrTransPresnost, 0, 2);
+    v.Kod("protokol.sourVyrTransPresnost", o.sourVyrTransPresnost, 0, 2);
     v.Logicka("protokol.odlehleTrans", o.odlehleTrans);
     v.Logicka("protokol.sourTrans1", o.sourTransSVyr);
-    v.Bajt("protokol.sourTrans1Presnost", o.sourTransSVyrPresnost, 0, 2);
+    v.Kod("protokol.sourTrans1Presnost", o.sourTransSVyrPresnost, 0, 2);
     v.Logicka("protokol.elipTrans1", o.elipTransSVyr);
-    v.Bajt("protokol.elipTrans1Presnost", o.elipTransSVyrPresnost, 0, 2);
+    v.Kod("protokol.elipTrans1Presnost", o.elipTransSVyrPresnost, 0, 2);
     v.Logicka("protokol.bodyIdentTrans2", o.bodyIdentTransBodSm);
     v.Logicka("protokol.infoTransKlic2", o.infoTransKlicBodSm);
     v.Logicka("protokol.sourTrans2", o.sourTransBodSm);
-    v.Bajt("protokol.sourTrans2Presnost", o.sourTransBodSmPresnost, 0, 2);
+    v.Kod("protokol.sourTrans2Presnost", o.sourTransBodSmPresnost, 0, 2);
     v.Logicka("protokol.elipTrans2", o.elipTransBodSm);
-    v.Bajt("protokol.elipTrans2Presnost", o.elipTransBodSmPresnost, 0, 2);
+    v.Kod("protokol.elipTrans2Presnost", o.elipTransBodSmPresnost, 0, 2);
 }
 
 std::string Rozsah(int low, int high) {

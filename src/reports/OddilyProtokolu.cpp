@@ -67,15 +67,15 @@ void VsechnyOddily(nastaveni::Tprotokol& p) {
     p.bodyFixMeritko = 0;
     p.sourPredVyrMeritko = 0;
     p.merPredVyrOdchyl = 0;
-    p.sourVyrPresnost = 2;
-    p.elipsVyrPresnost = 2;
-    p.merVyrPresnost = 2;
+    p.sourVyrPresnost = PresnostProtokolu::Obe;
+    p.elipsVyrPresnost = PresnostProtokolu::Obe;
+    p.merVyrPresnost = PresnostProtokolu::Obe;
     p.bodyIdentTransSVyrOdchyl = 0;
-    p.sourVyrTransPresnost = 2;
-    p.sourTransSVyrPresnost = 2;
-    p.elipTransSVyrPresnost = 2;
-    p.sourTransBodSmPresnost = 2;
-    p.elipTransBodSmPresnost = 2;
+    p.sourVyrTransPresnost = PresnostProtokolu::Obe;
+    p.sourTransSVyrPresnost = PresnostProtokolu::Obe;
+    p.elipTransSVyrPresnost = PresnostProtokolu::Obe;
+    p.sourTransBodSmPresnost = PresnostProtokolu::Obe;
+    p.elipTransBodSmPresnost = PresnostProtokolu::Obe;
 }
 
 bool JeKodPridanychSouboru(std::string_view kod) {

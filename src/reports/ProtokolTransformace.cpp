@@ -37,7 +37,9 @@ class Sestaveni {
         p_.Hlavicka(4, j_, vytvoreno_);
         const std::string nazev = j_.nadpis.zakladniInfoTransformaceSVyrovnanim + " - ";
         if (s_.bodyIdentTransSVyr)
-            IdentickeBody("D", VolbaProtokolu(s_.bodyIdentTransSVyrOdchyl, 1) == 0 ? 3 : 1);
+            IdentickeBody("D", VolbaProtokolu(s_.bodyIdentTransSVyrOdchyl, 1) == 0
+                                   ? SloupceSouradnic::Druh::VstupniOdchylky
+                                   : SloupceSouradnic::Druh::Zadne);
         if (s_.infoBodyIdent) {
             zapsatInfoIdentBody(p_, j_, n_, v_.odlehly, v_.model,
                                 "D-02 " + nazev + j_.tlacitko.identickeBody);
@@ -57,7 +59,7 @@ class Sestaveni {
         p_.Uvod(j_);
         if (!n_.ProtokolTransformaceBodSmernik()) return;
         p_.Hlavicka(5, j_, vytvoreno_);
-        if (s_.bodyIdentTransBodSm) IdentickeBody("E", 1);
+        if (s_.bodyIdentTransBodSm) IdentickeBody("E", SloupceSouradnic::Druh::Zadne);
         if (s_.infoTransKlicBodSm) {
             zapsatInfoBodASmernik(p_, j_, n_, v_.prevodBodASmernik,
                                   "E-02 " + j_.nadpis.zakladniInfoTransformaceBodASmernik);
@@ -67,13 +69,13 @@ class Sestaveni {
     }
 
   private:
-    // X-01-1 and X-01-2: both sides of the pairs; the output side of type
-    // `typVystup` (1 coordinates, 3 with the deviations entered).
-    void IdentickeBody(const std::string& cast, int typVystup) {
+    // X-01-1 and X-01-2: both sides of the pairs; the output side with the
+    // columns `vystup` (none, or the deviations entered).
+    void IdentickeBody(const std::string& cast, SloupceSouradnic::Druh vystup) {
         const std::string nazev = j_.tlacitko.identickeBody + " - ";
-        zapsatSouradnice(p_, Strana(v_.pary, false), v_.vyrovnany, n_, j_, 1,
+        zapsatSouradnice(p_, Strana(v_.pary, false), v_.vyrovnany, n_, j_, {},
                          cast + "-01-1 " + nazev + j_.tlacitko.vstupniSystem2);
-        zapsatSouradnice(p_, Strana(v_.pary, true), v_.vyrovnany, n_, j_, typVystup,
+        zapsatSouradnice(p_, Strana(v_.pary, true), v_.vyrovnany, n_, j_, {vystup},
                          cast + "-01-2 " + nazev + j_.tlacitko.vystupniSystem2);
     }
 
@@ -100,7 +102,7 @@ class Sestaveni {
 
     void VyrovnaneSouradnice() {
         const std::string nazev = j_.nadpis.vyrovIdentBodu + " - " + j_.tlacitko.souradnice2 + " ";
-        const int typ = VolbaProtokolu(s_.sourVyrTransPresnost, 2) + 1;
+        const PresnostProtokolu presnost = VolbaPresnosti(s_.sourVyrTransPresnost);
         const struct {
             const TvektorSouradnice& vektor;
             const std::string& pismeno;
@@ -110,7 +112,7 @@ class Sestaveni {
         int k = 0;
         for (const auto& o : osy) {
             ++k;
-            zapsatVyrSour(p_, o.vektor, v_.model, n_, j_, typ,
+            zapsatVyrSour(p_, o.vektor, v_.model, n_, j_, presnost,
                           "D-05-" + std::to_string(k) + " " + nazev + o.pismeno);
         }
     }
@@ -118,20 +120,19 @@ class Sestaveni {
     // X-06/X-07 (D) or X-03/X-04 (E): the transformed points and their
     // ellipsoids, with the deviations of the network adjustment.
     void Transformovane(const std::string& cast, const TmodelTransformacePrevod& prevod,
-                        bool souradnice, uint8_t presnostSouradnic, bool elipsoidy,
-                        uint8_t presnostElipsoidu) {
+                        bool souradnice, PresnostProtokolu presnostSouradnic, bool elipsoidy,
+                        PresnostProtokolu presnostElipsoidu) {
         const bool d = cast == "D";
         const std::string nazev = j_.popis.transformovane + " ";
         if (souradnice) {
             zapsatSouradnice(
                 p_, prevod.Souradnice(), v_.vyrovnany, n_, j_,
-                VolbaProtokolu(presnostSouradnic, 2) + 4,
+                {SloupceSouradnic::Druh::OdchylkyVyrovnani, VolbaPresnosti(presnostSouradnic)},
                 cast + (d ? "-06 " : "-03 ") + nazev + MalaPismena(j_.popis.souradnice));
         }
         if (elipsoidy) {
             zapsatElipsoid(
-                p_, prevod.Souradnice(), v_.vyrovnany, n_, j_,
-                VolbaProtokolu(presnostElipsoidu, 2) + 1,
+                p_, prevod.Souradnice(), v_.vyrovnany, n_, j_, VolbaPresnosti(presnostElipsoidu),
                 cast + (d ? "-07 " : "-04 ") + nazev + MalaPismena(j_.tlacitko.elipsoidy));
         }
     }

@@ -86,12 +86,11 @@ std::vector<InfoSkupina> InfoBodASmernik(
 void zapsatOdlehleSour(Tprotokol& protokol, const TvektorSouradnice& mereni,
                        const Tnastaveni& nastaveni, const Tjazyk& jazyk, const std::string& nadpis);
 
-// The adjusted identical coordinates of a vector with their deviations of the
-// accuracy type `typPresnost` (1 a priori, 2 a posteriori, 3 both) and
-// residuals; the title gets its accuracy suffix.
+// The adjusted identical coordinates of a vector with their deviations of
+// `presnost` and residuals; the title gets its accuracy suffix.
 void zapsatVyrSour(Tprotokol& protokol, const TvektorSouradnice& mereni,
                    const TmodelTransformaceVyrovnani& model, const Tnastaveni& nastaveni,
-                   const Tjazyk& jazyk, int typPresnost, const std::string& nadpis);
+                   const Tjazyk& jazyk, PresnostProtokolu presnost, const std::string& nadpis);
 
 // The report on the last `pocetSouboru` files of a file list: legend, data and
 // a table of serial number, file name, "Ok" or "-", and the line that refused

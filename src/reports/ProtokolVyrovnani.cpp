@@ -16,6 +16,13 @@ namespace {
 constexpr int32_t kRozdilyPoloh = 1;
 constexpr int32_t kPrumeryPoloh = 2;
 
+// The variant of the given points and the coordinates before the adjustment: 0
+// with the scale factors, 1 without.
+SloupceSouradnic SeMeritky(uint8_t varianta) {
+    return {VolbaProtokolu(varianta, 1) == 0 ? SloupceSouradnic::Druh::Meritko
+                                             : SloupceSouradnic::Druh::Zadne};
+}
+
 class Sestaveni {
   public:
     Sestaveni(Tprotokol& p, const VstupProtokoluVyrovnani& v, std::string vytvoreno)
@@ -84,12 +91,12 @@ class Sestaveni {
             zapsatMereni(p_, v_.mereniKamen, v_.vahy, n_, j_, 2, "B-01 " + t.kamenKamen);
         if (s_.bodyFix) {
             zapsatSouradnice(p_, SMeritkem(v_.fixni), v_.vyrovnany, n_, j_,
-                             2 - VolbaProtokolu(s_.bodyFixMeritko, 1),
+                             SeMeritky(s_.bodyFixMeritko),
                              "B-02 " + t.fixni + " " + MalaPismena(p.body));
         }
         if (s_.sourPredVyr) {
             zapsatSouradnice(p_, SMeritkem(v_.priblizne), v_.vyrovnany, n_, j_,
-                             2 - VolbaProtokolu(s_.sourPredVyrMeritko, 1),
+                             SeMeritky(s_.sourPredVyrMeritko),
                              "B-03 " + t.souradnicePredVyrovnanim);
         }
         if (s_.merPredVyr) MereniPredVyrovnanim();
@@ -133,13 +140,13 @@ class Sestaveni {
                                 "C-01 " + j_.nadpis.zakladniInfoOvyrovnani);
         }
         if (s_.sourVyr) {
-            zapsatSouradnice(p_, f.Souradnice(), f, n_, j_,
-                             VolbaProtokolu(s_.sourVyrPresnost, 2) + 4,
-                             "C-02 " + p.vyrovnane + " " + MalaPismena(p.souradnice));
+            zapsatSouradnice(
+                p_, f.Souradnice(), f, n_, j_,
+                {SloupceSouradnic::Druh::OdchylkyVyrovnani, VolbaPresnosti(s_.sourVyrPresnost)},
+                "C-02 " + p.vyrovnane + " " + MalaPismena(p.souradnice));
         }
         if (s_.elipsVyr) {
-            zapsatElipsoid(p_, f.Souradnice(), f, n_, j_,
-                           VolbaProtokolu(s_.elipsVyrPresnost, 2) + 1,
+            zapsatElipsoid(p_, f.Souradnice(), f, n_, j_, VolbaPresnosti(s_.elipsVyrPresnost),
                            "C-03 " + j_.tlacitko.elipsoidy);
         }
         if (s_.odlehleVyr) Odlehle();
@@ -187,12 +194,12 @@ class Sestaveni {
             {f.Doplnek().prevyseni, DruhProtokolu::Prevyseni},
             {f.Doplnek().provazeni, DruhProtokolu::Provazeni},
         };
-        const int typ = VolbaProtokolu(s_.merVyrPresnost, 2) + 1;
+        const PresnostProtokolu presnost = VolbaPresnosti(s_.merVyrPresnost);
         const std::string zacatek = j_.popis.vyrovnana + " " + MalaPismena(j_.popis.mereni) + " - ";
         int k = 0;
         for (const auto& d : druhy) {
             ++k;
-            zapsatVyrMer(p_, d.vektor, f, n_, j_, typ, d.druh,
+            zapsatVyrMer(p_, d.vektor, f, n_, j_, presnost, d.druh,
                          "C-05-" + std::to_string(k) + " " + zacatek + NazevDruhu(j_, d.druh));
         }
     }

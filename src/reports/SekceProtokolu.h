@@ -34,19 +34,26 @@ void zapsatMereni(Tprotokol& protokol, const Tmereni& mereni, const Tvahy& vahy,
 void zapsatDoplnek(Tprotokol& protokol, const Tmereni& mereni, const Tnastaveni& nastaveni,
                    const Tjazyk& jazyk, int typ, const std::string& nadpis);
 
-// Points numbered 1, 2, ... in the coordinate order of the settings. Types: 1
-// coordinates, 2 with scale factors ("-" for the default factor), 3 with the
-// deviations of the input, 4 / 5 / 6 with the a-priori / a-posteriori / both
-// deviations of the adjustment (`model` gives the unit standard deviations;
-// fixed points show "-"). Types 4-6 append the accuracy suffix to the title.
+// The columns of a coordinate table after the coordinates: none, the scale
+// factors ("-" for the default factor), the deviations of the input, or the
+// deviations of the adjustment of the variant `presnost` (`model` gives the
+// unit standard deviations; fixed points show "-"; the title gets the
+// accuracy suffix).
+struct SloupceSouradnic {
+    enum class Druh : uint8_t { Zadne, Meritko, VstupniOdchylky, OdchylkyVyrovnani };
+    Druh druh = Druh::Zadne;
+    PresnostProtokolu presnost = PresnostProtokolu::Apriori;
+};
+
+// Points numbered 1, 2, ... in the coordinate order of the settings.
 void zapsatSouradnice(Tprotokol& protokol, const Tsouradnice& souradnice, const VysledekSite& model,
-                      const Tnastaveni& nastaveni, const Tjazyk& jazyk, int typ,
+                      const Tnastaveni& nastaveni, const Tjazyk& jazyk, SloupceSouradnic sloupce,
                       const std::string& nadpis);
 
 // Error ellipsoids, three rows (axes a, b, c) per point: length, bearing and
-// zenith angle of each semi-axis. Types 1 a priori, 2 a posteriori, 3 both.
+// zenith angle of each semi-axis, with the deviations of `presnost`.
 void zapsatElipsoid(Tprotokol& protokol, const Tsouradnice& souradnice, const VysledekSite& model,
-                    const Tnastaveni& nastaveni, const Tjazyk& jazyk, int typ,
+                    const Tnastaveni& nastaveni, const Tjazyk& jazyk, PresnostProtokolu presnost,
                     const std::string& nadpis);
 
 // Internal and external precision of directions (typ 1), zenith angles (2) and
@@ -61,10 +68,10 @@ void zapsatVnejsiPresnost(Tprotokol& protokol, const Tvahy& vahy, const Tnastave
 void zapsatOdlehleMer(Tprotokol& protokol, const TvektorMereni& mereni, const Tnastaveni& nastaveni,
                       const Tjazyk& jazyk, DruhProtokolu druh, const std::string& nadpis);
 
-// Adjusted observations of a report kind with the accuracy type `typ` (1 a
-// priori, 2 a posteriori, 3 both), the title getting its accuracy suffix.
+// Adjusted observations of a report kind with the deviations of `presnost`,
+// the title getting its accuracy suffix.
 void zapsatVyrMer(Tprotokol& protokol, const TvektorMereni& mereni, const VysledekSite& model,
-                  const Tnastaveni& nastaveni, const Tjazyk& jazyk, int typ, DruhProtokolu druh,
-                  const std::string& nadpis);
+                  const Tnastaveni& nastaveni, const Tjazyk& jazyk, PresnostProtokolu presnost,
+                  DruhProtokolu druh, const std::string& nadpis);
 
 }  // namespace vertano

@@ -53,18 +53,17 @@ std::string MalaPismena(std::string_view text) {
     return s;
 }
 
-std::string PriponaPresnosti(const Tjazyk& j, int typ) {
-    const std::string presnost = MalaPismena(j.popis.presnost);
-    switch (typ) {
-        case presnostProtokolu::kApriori:
-            return " (" + j.popis.apriorni + " " + presnost + ")";
-        case presnostProtokolu::kAposteriori:
-            return " (" + j.popis.aposteriorni + " " + presnost + ")";
-        case presnostProtokolu::kObe:
-            return " (" + j.popis.apriorni + " / " + j.popis.aposteriorni + " " + presnost + ")";
-        default:
-            return {};
+std::string PriponaPresnosti(const Tjazyk& j, PresnostProtokolu presnost) {
+    const std::string slovo = MalaPismena(j.popis.presnost);
+    switch (presnost) {
+        case PresnostProtokolu::Apriori:
+            return " (" + j.popis.apriorni + " " + slovo + ")";
+        case PresnostProtokolu::Aposteriori:
+            return " (" + j.popis.aposteriorni + " " + slovo + ")";
+        case PresnostProtokolu::Obe:
+            break;
     }
+    return " (" + j.popis.apriorni + " / " + j.popis.aposteriorni + " " + slovo + ")";
 }
 
 bool JeUhlovyDruhProtokolu(DruhProtokolu druh) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/PresnostProtokolu.h"
 #include "mereni/Velicina.h"
 
 namespace vertano {
@@ -17,17 +18,10 @@ class Tjazyk;
 // every other character as it is.
 std::string MalaPismena(std::string_view text);
 
-// Accuracy types of the titles: 1 a priori, 2 a posteriori, 3 both.
-namespace presnostProtokolu {
-inline constexpr int kApriori = 1;
-inline constexpr int kAposteriori = 2;
-inline constexpr int kObe = 3;
-}  // namespace presnostProtokolu
-
-// The suffix of a title by accuracy type, with its leading blank:
+// The suffix of a title by its deviations, with its leading blank:
 // " (A priori accuracy)", " (A posteriori accuracy)",
-// " (A priori / A posteriori accuracy)"; empty for any other type.
-std::string PriponaPresnosti(const Tjazyk& jazyk, int typ);
+// " (A priori / A posteriori accuracy)".
+std::string PriponaPresnosti(const Tjazyk& jazyk, PresnostProtokolu presnost);
 
 // A variant byte of the report settings, 0 .. posledni (a value beyond is taken
 // as the last).

@@ -10,11 +10,6 @@ namespace vertano {
 
 namespace {
 
-constexpr int kSMeritkem = 2;
-constexpr int kVstupniOdchylky = 3;
-constexpr int kApriori = 4;
-constexpr int kObe = 6;
-
 // Index of X and Y in the order of the settings; Z is always 2.
 std::array<int, 3> PoradiOs(const Tnastaveni& n) {
     return n.jednotky.poradiSouradnice == 1 ? std::array<int, 3>{1, 0, 2}
@@ -26,23 +21,24 @@ std::array<std::string, 3> NazvyOs(const Tjazyk& j) {
     return {s + j.popis.x, s + j.popis.y, s + j.popis.z};
 }
 
-// The unit standard deviations of an accuracy type (1 a priori, 2 a posteriori,
-// 3 both): the first, and the second for "both".
+// The unit standard deviations of a variant: the first, and the second for
+// both.
 struct Sigma0 {
     Real prvni = 0;
     Real druha = 0;
     bool obe = false;
 };
 
-Sigma0 SigmaTypu(const VysledekSite& model, int typPresnosti) {
-    switch (typPresnosti) {
-        case presnostProtokolu::kApriori:
+Sigma0 SigmaVarianty(const VysledekSite& model, PresnostProtokolu presnost) {
+    switch (presnost) {
+        case PresnostProtokolu::Apriori:
             return {model.OdchylkaJednotkovaAprior(), 0, false};
-        case presnostProtokolu::kAposteriori:
+        case PresnostProtokolu::Aposteriori:
             return {model.OdchylkaJednotkovaAposterior(), 0, false};
-        default:
-            return {model.OdchylkaJednotkovaAprior(), model.OdchylkaJednotkovaAposterior(), true};
+        case PresnostProtokolu::Obe:
+            break;
     }
+    return {model.OdchylkaJednotkovaAprior(), model.OdchylkaJednotkovaAposterior(), true};
 }
 
 // sigma0 x value as a coordinate deviation, "a : b" for both.
@@ -62,33 +58,35 @@ std::array<Real, 3> Odchylky(const Tbod& b) {
 }  // namespace
 
 void zapsatSouradnice(Tprotokol& protokol, const Tsouradnice& souradnice, const VysledekSite& model,
-                      const Tnastaveni& nastaveni, const Tjazyk& jazyk, int typ,
+                      const Tnastaveni& nastaveni, const Tjazyk& jazyk, SloupceSouradnic sloupce,
                       const std::string& nadpis) {
+    using Druh = SloupceSouradnic::Druh;
     if (!souradnice.ExistujePlnyBod()) return;
     const FormatCisel f(nastaveni);
     const JednotkyProtokolu u(jazyk);
     const std::array<int, 3> osy = PoradiOs(nastaveni);
     const std::array<std::string, 3> nazvy = NazvyOs(jazyk);
     const nastaveni::Tvyrovnani& t = nastaveni.transformace;
-    const std::array<Real, 3> vstupni = {t.odchylka_zadanaSmer, t.odchylka_zadanaZenit,
-                                         t.odchylka_zadanaDelka};
+    const std::array<Real, 3> zadane = {t.odchylka_zadanaSmer, t.odchylka_zadanaZenit,
+                                        t.odchylka_zadanaDelka};
     const Real vychoziMeritko = nastaveni.redukceMereni.zakladniZkresleni;
-    const bool odchylky = typ >= kVstupniOdchylky && typ <= kObe;
-    const Sigma0 sigma = SigmaTypu(model, typ - kVstupniOdchylky);
+    const bool vstupni = sloupce.druh == Druh::VstupniOdchylky;
+    const bool vyrovnani = sloupce.druh == Druh::OdchylkyVyrovnani;
+    const bool meritka = sloupce.druh == Druh::Meritko;
+    const Sigma0 sigma = SigmaVarianty(model, sloupce.presnost);
 
     Sekce sekce;
-    sekce.nadpis = nadpis + (typ >= kApriori ? PriponaPresnosti(jazyk, typ - 3) : "");
+    sekce.nadpis = nadpis + (vyrovnani ? PriponaPresnosti(jazyk, sloupce.presnost) : "");
     Tabulka& tab = sekce.tabulka;
     tab.sloupce.push_back({jazyk.protokol.serioveCislo, "", ""});
     tab.sloupce.push_back({jazyk.popis.cisloBod, "", ""});
     for (const int o : osy) tab.sloupce.push_back({nazvy[o], u.souradnice, ""});
-    if (typ == kSMeritkem) {
+    if (meritka) {
         tab.sloupce.push_back({jazyk.popis.meritkovyKoeficient, "", f.Meritko(vychoziMeritko)});
     }
-    if (odchylky) {
+    if (vstupni || vyrovnani) {
         for (const int o : osy) {
-            const std::string poznamka =
-                typ == kVstupniOdchylky ? f.SouradniceOdchylka(vstupni[o]) : "";
+            const std::string poznamka = vstupni ? f.SouradniceOdchylka(zadane[o]) : "";
             tab.sloupce.push_back(
                 {nazvy[o] + " - " + jazyk.popis.smerOdchylka, u.souradniceOdchylka, poznamka});
         }
@@ -99,13 +97,13 @@ void zapsatSouradnice(Tprotokol& protokol, const Tsouradnice& souradnice, const 
         RadekTabulky r{CeleCislo(++n), b.cislo};
         const std::array<Real, 3> xyz = Souradnice(b);
         for (const int o : osy) r.push_back(f.Souradnice(xyz[o]));
-        if (typ == kSMeritkem) {
+        if (meritka) {
             r.push_back(b.zkresleni == vychoziMeritko ? "-" : f.Meritko(b.zkresleni));
         }
-        if (odchylky) {
+        if (vstupni || vyrovnani) {
             const std::array<Real, 3> sig = Odchylky(b);
             for (const int o : osy) {
-                if (typ == kVstupniOdchylky) {
+                if (vstupni) {
                     r.push_back(sig[o] < 0 ? "-" : f.SouradniceOdchylka(sig[o]));
                 } else {
                     // A held coordinate of a point fixed in plan or in
@@ -121,15 +119,15 @@ void zapsatSouradnice(Tprotokol& protokol, const Tsouradnice& souradnice, const 
 }
 
 void zapsatElipsoid(Tprotokol& protokol, const Tsouradnice& souradnice, const VysledekSite& model,
-                    const Tnastaveni& nastaveni, const Tjazyk& jazyk, int typ,
+                    const Tnastaveni& nastaveni, const Tjazyk& jazyk, PresnostProtokolu presnost,
                     const std::string& nadpis) {
     if (!souradnice.ExistujePlnyBod()) return;
     const FormatCisel f(nastaveni);
     const JednotkyProtokolu u(jazyk);
     const jazyk::Tpopis& p = jazyk.popis;
-    const Sigma0 sigma = SigmaTypu(model, typ);
+    const Sigma0 sigma = SigmaVarianty(model, presnost);
     Sekce sekce;
-    sekce.nadpis = nadpis + PriponaPresnosti(jazyk, typ);
+    sekce.nadpis = nadpis + PriponaPresnosti(jazyk, presnost);
     sekce.legendaSkupin = "[" + jazyk.protokol.serioveCislo + "] " + p.cisloBod;
     Tabulka& t = sekce.tabulka;
     const std::string osa = p.parametrOsy + " - ";

@@ -49,7 +49,7 @@ void zapsatOdlehleSour(Tprotokol& protokol, const TvektorSouradnice& mereni,
 
 void zapsatVyrSour(Tprotokol& protokol, const TvektorSouradnice& mereni,
                    const TmodelTransformaceVyrovnani& model, const Tnastaveni& nastaveni,
-                   const Tjazyk& jazyk, int typPresnost, const std::string& nadpis) {
+                   const Tjazyk& jazyk, PresnostProtokolu presnost, const std::string& nadpis) {
     if (!mereni.ExistujePlnyZaznam()) return;
     const FormatCisel f(nastaveni);
     const JednotkyProtokolu u(jazyk);
@@ -58,17 +58,18 @@ void zapsatVyrSour(Tprotokol& protokol, const TvektorSouradnice& mereni,
         const std::string a = f.SouradniceOdchylka(model.Vysledek().OdchylkaJednotkovaAprior() * q);
         const std::string b =
             f.SouradniceOdchylka(model.Vysledek().OdchylkaJednotkovaAposterior() * q);
-        switch (typPresnost) {
-            case presnostProtokolu::kApriori:
+        switch (presnost) {
+            case PresnostProtokolu::Apriori:
                 return a;
-            case presnostProtokolu::kAposteriori:
+            case PresnostProtokolu::Aposteriori:
                 return b;
-            default:
-                return a + " : " + b;
+            case PresnostProtokolu::Obe:
+                break;
         }
+        return a + " : " + b;
     };
     Sekce sekce;
-    sekce.nadpis = nadpis + PriponaPresnosti(jazyk, typPresnost);
+    sekce.nadpis = nadpis + PriponaPresnosti(jazyk, presnost);
     Tabulka& t = sekce.tabulka;
     t.sloupce = {{jazyk.protokol.serioveCislo, "", ""},  {p.cisloBod, "", ""},
                  {p.vyrovnanaHodnota, u.souradnice, ""}, {p.smerOdchylka, u.souradniceOdchylka, ""},

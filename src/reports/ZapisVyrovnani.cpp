@@ -17,19 +17,19 @@ bool JeDoplnek(DruhProtokolu druh) {
 }
 
 // sigma0 x deviation in the unit of the kind; "a : b" for both accuracies.
-std::string Odchylka(Real odchylka, const VysledekSite& model, int typ, bool uhel,
-                     const FormatCisel& f) {
+std::string Odchylka(Real odchylka, const VysledekSite& model, PresnostProtokolu presnost,
+                     bool uhel, const FormatCisel& f) {
     const Real apriori = model.OdchylkaJednotkovaAprior();
     const Real aposteriori = model.OdchylkaJednotkovaAposterior();
-    switch (typ) {
-        case presnostProtokolu::kApriori:
+    switch (presnost) {
+        case PresnostProtokolu::Apriori:
             return f.Odchylka(uhel, apriori * odchylka);
-        case presnostProtokolu::kAposteriori:
+        case PresnostProtokolu::Aposteriori:
             return f.Odchylka(uhel, aposteriori * odchylka);
-        default:
-            return f.Odchylka(uhel, apriori * odchylka) + " : " +
-                   f.Odchylka(uhel, aposteriori * odchylka);
+        case PresnostProtokolu::Obe:
+            break;
     }
+    return f.Odchylka(uhel, apriori * odchylka) + " : " + f.Odchylka(uhel, aposteriori * odchylka);
 }
 
 // The reliability of the observations, where the evaluation gave it: the
@@ -59,14 +59,14 @@ class SloupceSpolehlivosti {
         sloupce.push_back({p.minimalniChyba, jednotkaOdchylky, ""});
     }
 
-    void Pridat(const TmerenaVelicina& z, const VysledekSite& model, int typ, bool uhel,
-                const FormatCisel& f, RadekTabulky& radek) const {
+    void Pridat(const TmerenaVelicina& z, const VysledekSite& model, PresnostProtokolu presnost,
+                bool uhel, const FormatCisel& f, RadekTabulky& radek) const {
         if (!jsou_) return;
         std::string r = z.redundance < 0 ? "-" : TriDesetinna(z.redundance);
         if (znacka_) r += z.jeNekontrolovane ? kZnacka : " ";
         radek.push_back(std::move(r));
         // No error of an observation without redundancy shows: no figure.
-        radek.push_back(z.mdb < 0 ? "-" : Odchylka(z.mdb, model, typ, uhel, f));
+        radek.push_back(z.mdb < 0 ? "-" : Odchylka(z.mdb, model, presnost, uhel, f));
     }
 
   private:
@@ -77,8 +77,9 @@ class SloupceSpolehlivosti {
 
 // The table of the terrestrial kinds, grouped by station occupation.
 void SeskupitDleStanovisek(const TvektorMereni& mereni, const Tjazyk& jazyk,
-                           const VysledekSite& model, int typ, bool uhel, const FormatCisel& f,
-                           const SloupceSpolehlivosti& spolehlivost, Sekce& sekce) {
+                           const VysledekSite& model, PresnostProtokolu presnost, bool uhel,
+                           const FormatCisel& f, const SloupceSpolehlivosti& spolehlivost,
+                           Sekce& sekce) {
     sekce.legendaSkupin = "[" + jazyk.protokol.serioveCislo + "] " + jazyk.popis.cisloSTN;
     Tabulka& t = sekce.tabulka;
     t.seskupena = true;
@@ -92,9 +93,9 @@ void SeskupitDleStanovisek(const TvektorMereni& mereni, const Tjazyk& jazyk,
         for (const std::size_t i : radky) {
             const TmerenaVelicina& z = mereni.zaznam[i];
             g.radky.push_back({CeleCislo(z.skupina), z.cislo_cil, f.Hodnota(uhel, z.mezniOprava),
-                               Odchylka(z.odchylkaOprava, model, typ, uhel, f),
+                               Odchylka(z.odchylkaOprava, model, presnost, uhel, f),
                                f.Hodnota(uhel, z.oprava), TriDesetinna(z.normOprava)});
-            spolehlivost.Pridat(z, model, typ, uhel, f, g.radky.back());
+            spolehlivost.Pridat(z, model, presnost, uhel, f, g.radky.back());
         }
         t.skupiny.push_back(std::move(g));
     }
@@ -129,15 +130,15 @@ void zapsatOdlehleMer(Tprotokol& protokol, const TvektorMereni& mereni, const Tn
 }
 
 void zapsatVyrMer(Tprotokol& protokol, const TvektorMereni& mereni, const VysledekSite& model,
-                  const Tnastaveni& nastaveni, const Tjazyk& jazyk, int typ, DruhProtokolu druh,
-                  const std::string& nadpis) {
+                  const Tnastaveni& nastaveni, const Tjazyk& jazyk, PresnostProtokolu presnost,
+                  DruhProtokolu druh, const std::string& nadpis) {
     if (!mereni.ExistujePlnyZaznam()) return;
     const FormatCisel f(nastaveni);
     const JednotkyProtokolu u(jazyk);
     const jazyk::Tpopis& p = jazyk.popis;
     const bool uhel = JeUhlovyDruhProtokolu(druh);
     Sekce sekce;
-    sekce.nadpis = nadpis + PriponaPresnosti(jazyk, typ);
+    sekce.nadpis = nadpis + PriponaPresnosti(jazyk, presnost);
     Tabulka& t = sekce.tabulka;
     const Sloupec vyrovnana{p.vyrovnanaHodnota, u.Hodnota(uhel), ""};
     const Sloupec odchylka{p.smerOdchylka, u.Odchylka(uhel), ""};
@@ -150,13 +151,13 @@ void zapsatVyrMer(Tprotokol& protokol, const TvektorMereni& mereni, const Vysled
         for (const TmerenaVelicina& z : mereni.zaznam) {
             if (!z.jePlny) continue;
             t.radky.push_back({CeleCislo(z.poradi), z.cislo_stn, f.Uhel(z.hodnota),
-                               Odchylka(z.odchylka, model, typ, true, f)});
+                               Odchylka(z.odchylka, model, presnost, true, f)});
         }
     } else if (!JeDoplnek(druh)) {
         t.sloupce = {
             {p.skupina, "", ""}, {p.cisloCIL, "", ""}, vyrovnana, odchylka, oprava, normovana};
         spolehlivost.Pridat(p, u.Odchylka(uhel), t.sloupce);
-        SeskupitDleStanovisek(mereni, jazyk, model, typ, uhel, f, spolehlivost, sekce);
+        SeskupitDleStanovisek(mereni, jazyk, model, presnost, uhel, f, spolehlivost, sekce);
     } else {
         t.sloupce = {{jazyk.protokol.serioveCislo, "", ""},
                      {p.cisloSTN, "", ""},
@@ -171,9 +172,9 @@ void zapsatVyrMer(Tprotokol& protokol, const TvektorMereni& mereni, const Vysled
             if (!z.jePlny) continue;
             t.radky.push_back({CeleCislo(++n), z.cislo_stn, z.cislo_cil,
                                f.Hodnota(uhel, z.mezniOprava),
-                               Odchylka(z.odchylkaOprava, model, typ, uhel, f),
+                               Odchylka(z.odchylkaOprava, model, presnost, uhel, f),
                                f.Hodnota(uhel, z.oprava), TriDesetinna(z.normOprava)});
-            spolehlivost.Pridat(z, model, typ, uhel, f, t.radky.back());
+            spolehlivost.Pridat(z, model, presnost, uhel, f, t.radky.back());
         }
     }
     ZapsatSekci(protokol, jazyk, sekce);

@@ -123,10 +123,10 @@ TEST_F(Sestaveni, SectionCodesChooseTheirSwitches) {
     EXPECT_FALSE(ZapnoutOddil("", s));
     VsechnyOddily(s);
     EXPECT_TRUE(s.suroveMereni && s.odlehleVyr);
-    EXPECT_EQ(s.merVyrPresnost, 2);
+    EXPECT_EQ(s.merVyrPresnost, PresnostProtokolu::Obe);
     // The transformation reports have their codes too (D, E).
     EXPECT_TRUE(s.sourTransSVyr && s.elipTransBodSm);
-    EXPECT_EQ(s.sourTransSVyrPresnost, 2);
+    EXPECT_EQ(s.sourTransSVyrPresnost, PresnostProtokolu::Obe);
     ZadneOddily(s);
     EXPECT_TRUE(ZapnoutOddil("d", s));
     EXPECT_TRUE(s.bodyIdentTransSVyr && s.elipTransSVyr && !s.bodyIdentTransBodSm);

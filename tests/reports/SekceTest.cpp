@@ -131,7 +131,8 @@ TEST_F(Sekce, CoordinateOrderYBeforeXSwapsColumnsDeviationsAndNotes) {
     s.PridejBod(Bod("1", 100, 200, false));
     n.jednotky.poradiSouradnice = 1;
     n.transformace.odchylka_zadanaSmer = 0.004L;  // the note of X
-    zapsatSouradnice(p, s, TmodelSite{}, n, j, 3, "D-01-2 Identical");
+    zapsatSouradnice(p, s, TmodelSite{}, n, j, {SloupceSouradnic::Druh::VstupniOdchylky},
+                     "D-01-2 Identical");
     EXPECT_TRUE(Obsahuje("C: Coordinate Y [m]"));
     EXPECT_TRUE(Obsahuje("F: Coordinate Y - Standard deviation [mm] (2.00)"));
     EXPECT_TRUE(Obsahuje("G: Coordinate X - Standard deviation [mm] (4.00)"));
@@ -145,14 +146,18 @@ TEST_F(Sekce, FixedPointsHaveNoDeviationsAndBothAccuraciesWidenTheColumns) {
     TmodelSite model;
     Stav(model).odchylkaJednotkovaAprior = 1;
     Stav(model).odchylkaJednotkovaAposterior = 2;
-    zapsatSouradnice(p, s, model, n, j, 6, "C-02 Adjusted coordinates");
+    zapsatSouradnice(p, s, model, n, j,
+                     {SloupceSouradnic::Druh::OdchylkyVyrovnani, PresnostProtokolu::Obe},
+                     "C-02 Adjusted coordinates");
     EXPECT_EQ(Radky()[2], "C-02 Adjusted coordinates (A priori / A posteriori accuracy)");
     const std::vector<std::string> t = Tabulka();
     EXPECT_EQ(t[0], "A  B       C[m]      D[m]    E[m]        F[mm]        G[mm]        H[mm]");
     EXPECT_EQ(t[2], "1  1   100.0000  200.0000  5.0000  1.00 : 2.00  2.00 : 4.00  3.00 : 6.00");
     EXPECT_EQ(t[3], "2  2  -100.0000  200.0000  5.0000            -            -            -");
     p.Clear();
-    zapsatSouradnice(p, s, model, n, j, 5, "C-02 Adjusted coordinates");
+    zapsatSouradnice(p, s, model, n, j,
+                     {SloupceSouradnic::Druh::OdchylkyVyrovnani, PresnostProtokolu::Aposteriori},
+                     "C-02 Adjusted coordinates");
     EXPECT_EQ(Tabulka()[3], "2  2  -100.0000  200.0000  5.0000      -      -      -");
 }
 
@@ -161,14 +166,16 @@ TEST_F(Sekce, ScaleFactorEqualToTheDefaultIsADash) {
     s.PridejBod(Bod("1", 0, 0, true));
     s.PridejBod(Bod("2", 0, 0, true));
     s.bod[1].zkresleni = 0.9996L;
-    zapsatSouradnice(p, s, TmodelSite{}, n, j, 2, "B-02 Fixed points");
+    zapsatSouradnice(p, s, TmodelSite{}, n, j, {SloupceSouradnic::Druh::Meritko},
+                     "B-02 Fixed points");
     EXPECT_TRUE(Obsahuje("F: Scale factor (1.00000000)"));
     EXPECT_EQ(Tabulka()[2].back(), '-');
     EXPECT_NE(Tabulka()[3].find("0.99960000"), std::string::npos);
     // When the default is not 1, a factor of 1 is a number like any other.
     p.Clear();
     n.redukceMereni.zakladniZkresleni = 0.9996L;
-    zapsatSouradnice(p, s, TmodelSite{}, n, j, 2, "B-02 Fixed points");
+    zapsatSouradnice(p, s, TmodelSite{}, n, j, {SloupceSouradnic::Druh::Meritko},
+                     "B-02 Fixed points");
     EXPECT_NE(Tabulka()[2].find("1.00000000"), std::string::npos);
     EXPECT_EQ(Tabulka()[3].back(), '-');
 }
@@ -209,7 +216,8 @@ TEST_F(Sekce, AdjustedObservationsScaleTheirDeviations) {
     TmodelSite model;
     Stav(model).odchylkaJednotkovaAprior = 1;
     Stav(model).odchylkaJednotkovaAposterior = 0.5L;
-    zapsatVyrMer(p, v, model, n, j, 2, DruhProtokolu::Delka, "C-05-3 Adjusted");
+    zapsatVyrMer(p, v, model, n, j, PresnostProtokolu::Aposteriori, DruhProtokolu::Delka,
+                 "C-05-3 Adjusted");
     EXPECT_EQ(Radky()[2], "C-05-3 Adjusted (A posteriori accuracy)");
     EXPECT_EQ(Tabulka().back(), "1  B  9.9877   0.50  -0.0123  -2.500");
 }
@@ -229,7 +237,8 @@ TEST_F(Sekce, AdjustedObservationsShowTheirReliability) {
     TmodelSite model;
     Stav(model).odchylkaJednotkovaAprior = 1;
     Stav(model).odchylkaJednotkovaAposterior = 0.5L;
-    zapsatVyrMer(p, v, model, n, j, 2, DruhProtokolu::DoplnekDelka, "C-05-5 Adjusted");
+    zapsatVyrMer(p, v, model, n, j, PresnostProtokolu::Aposteriori, DruhProtokolu::DoplnekDelka,
+                 "C-05-5 Adjusted");
     EXPECT_TRUE(Obsahuje("H: Redundancy number (* < 0.01: Uncontrolled observations)"));
     EXPECT_TRUE(Obsahuje("I: Minimal detectable error [mm]"));
     EXPECT_EQ(Tabulka(),
