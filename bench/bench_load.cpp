@@ -62,14 +62,14 @@ void BM_CheckMillionRows(benchmark::State& state) {
     }
     Tnastaveni s;
     s.Default();
-    s.souborVstup.typSuroveMereni = format::kMtx;
+    s.souborVstup.typSuroveMereni = KodFormatu(FormatSurovych::Mtx);
     for (auto _ : state) {
         Tmereni mereni;
         Tinfo info;
         info.Default();
         Tchyby chyby;
         chyby.Default();
-        const LoadedRawFile f = NactiSoubor(mereni, info, s, path, format::kMtx);
+        const LoadedRawFile f = NactiSoubor(mereni, info, s, path, FormatSurovych::Mtx);
         if (!f.result.ok || mereni.zaznam.size() != kRows) state.SkipWithError("file rejected");
         KontrolaVsehoMereni(mereni, s, chyby);
         benchmark::DoNotOptimize(mereni.zaznam.data());

@@ -40,7 +40,7 @@ std::vector<std::string> GeneratedLines() {
 Tnastaveni Settings() {
     Tnastaveni s;
     s.Default();
-    s.souborVstup.typSuroveMereni = format::kMtx;
+    s.souborVstup.typSuroveMereni = KodFormatu(FormatSurovych::Mtx);
     return s;
 }
 

@@ -24,7 +24,8 @@ Workspace& Seznam(int pocet) {
     if (ws && static_cast<int>(ws->suroveMereni.zaznam.size()) >= pocet) return *ws;
     ws = std::make_unique<Workspace>();
     Tmereni vzor;
-    vertano::NactiSoubor(vzor, ws->info, ws->nastaveni, VERTANO_SOURCE_DIR "/examples/sit.mtx", 0);
+    vertano::NactiSoubor(vzor, ws->info, ws->nastaveni, VERTANO_SOURCE_DIR "/examples/sit.mtx",
+                         vertano::FormatSurovych::Mtx);
     int32_t posun = 0;
     while (static_cast<int>(ws->suroveMereni.zaznam.size()) < pocet) {
         for (vertano::Tzaznam z : vzor.zaznam) {

@@ -23,7 +23,7 @@ namespace vertano::cli {
 
 namespace {
 
-bool LoadAll(Session& s, const std::vector<int>& codes) {
+bool LoadAll(Session& s, const std::vector<FormatSurovych>& codes) {
     const Options& o = s.options;
     if (!o.project.empty()) return LoadProject(s);
     bool accepted = LoadRawFiles(s, codes);
@@ -141,7 +141,8 @@ bool WriteOutputs(Session& s) {
 
 }  // namespace
 
-int ReadAndAdjust(Session& s, const std::vector<int>& codes, VysledekVyrovnani& vysledek) {
+int ReadAndAdjust(Session& s, const std::vector<FormatSurovych>& codes,
+                  VysledekVyrovnani& vysledek) {
     if (!LoadAll(s, codes)) {
         s.err << "vertano-cli: nothing adjusted\n";
         return kExitRejected;
@@ -154,7 +155,7 @@ int ReadAndAdjust(Session& s, const std::vector<int>& codes, VysledekVyrovnani& 
 }
 
 int RunAdjust(const Options& o, std::ostream& out, std::ostream& err, std::istream* terminal) {
-    std::vector<int> codes;
+    std::vector<FormatSurovych> codes;
     if (!RawFormats(o, codes, err)) return kExitUsage;
     Session s(o, out, err, terminal);
     VysledekVyrovnani vysledek;

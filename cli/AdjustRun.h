@@ -12,7 +12,8 @@ namespace vertano::cli {
 // the datum of --free and --unfix applied, the raw measurements processed and
 // checked, the measurement analysis and the network adjustment run. kExitOk when
 // the network is adjusted; otherwise the exit status, the reason printed.
-int ReadAndAdjust(Session& s, const std::vector<int>& codes, VysledekVyrovnani& vysledek);
+int ReadAndAdjust(Session& s, const std::vector<FormatSurovych>& codes,
+                  VysledekVyrovnani& vysledek);
 
 // Writes the lines of a text through the safe writer; false with the reason
 // printed.

@@ -15,7 +15,7 @@ namespace vertano::cli {
 
 namespace {
 
-bool LoadAll(Session& s, const std::vector<int>& codes) {
+bool LoadAll(Session& s, const std::vector<FormatSurovych>& codes) {
     if (!s.options.project.empty()) return LoadProject(s);
     bool accepted = LoadRawFiles(s, codes);
     accepted = LoadPointFiles(s) && accepted;
@@ -56,7 +56,7 @@ void Explain(Session& s, const VysledekAnalyzy& analyza) {
 }  // namespace
 
 int RunApprox(const Options& o, std::ostream& out, std::ostream& err, std::istream* terminal) {
-    std::vector<int> codes;
+    std::vector<FormatSurovych> codes;
     if (!RawFormats(o, codes, err)) return kExitUsage;
     Session s(o, out, err, terminal);
     if (!LoadAll(s, codes)) {

@@ -9,7 +9,7 @@
 namespace vertano::cli {
 
 int RunCheck(const Options& o, std::ostream& out, std::ostream& err, std::istream* terminal) {
-    std::vector<int> codes;
+    std::vector<FormatSurovych> codes;
     if (!RawFormats(o, codes, err)) return kExitUsage;
     Session s(o, out, err, terminal);
     bool accepted = true;

@@ -19,7 +19,7 @@ std::string Count(int32_t n, const char* one, const char* many) {
 }  // namespace
 
 int RunConvert(const Options& o, std::ostream& out, std::ostream& err) {
-    std::vector<int> codes;
+    std::vector<FormatSurovych> codes;
     if (!RawFormats(o, codes, err)) return kExitUsage;
     Session s(o, out, err, nullptr);
     Workspace& ws = s.ws;

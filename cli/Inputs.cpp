@@ -85,19 +85,19 @@ bool LoadSupplementaryKind(Session& s, DruhDoplnku kind, const std::vector<std::
 
 }  // namespace
 
-bool RawFormats(const Options& o, std::vector<int>& codes, std::ostream& err) {
+bool RawFormats(const Options& o, std::vector<FormatSurovych>& codes, std::ostream& err) {
     for (const std::string& name : o.inputs) {
-        int code = o.format >= 0 ? o.format : RawFormatFromExtension(name);
-        if (code < 0 && exchange::FormatPodlePripony(name, exchange::Obsah::SurovaMereni))
-            code = exchange::kKodGsi;
-        if (code < 0 && exchange::FormatPodlePripony(name, exchange::Obsah::Sit))
-            code = exchange::kKodGama;
-        if (code < 0) {
+        std::optional<FormatSurovych> code = o.format ? o.format : RawFormatFromExtension(name);
+        if (!code && exchange::FormatPodlePripony(name, exchange::Obsah::SurovaMereni))
+            code = FormatSurovych::Gsi;
+        if (!code && exchange::FormatPodlePripony(name, exchange::Obsah::Sit))
+            code = FormatSurovych::Gama;
+        if (!code) {
             err << "vertano-cli: cannot tell the format of '" << name
                 << "' from its extension; use --format mtx|asc|gsi|gama\n";
             return false;
         }
-        codes.push_back(code);
+        codes.push_back(*code);
     }
     return true;
 }
@@ -139,13 +139,13 @@ bool LoadNetwork(Session& s, const std::string& name, VysledekPridaniSurovych& t
 
 }  // namespace
 
-bool LoadRawFiles(Session& s, const std::vector<int>& codes) {
+bool LoadRawFiles(Session& s, const std::vector<FormatSurovych>& codes) {
     Workspace& ws = s.ws;
     const std::vector<std::string>& names = s.options.inputs;
     VysledekPridaniSurovych total;
     bool all = true;
     for (size_t i = 0; i < names.size(); ++i) {
-        if (codes[i] == exchange::kKodGama) {
+        if (codes[i] == FormatSurovych::Gama) {
             all = LoadNetwork(s, names[i], total) && all;
             continue;
         }

@@ -14,10 +14,10 @@ namespace vertano::cli {
 
 // Format codes of the raw inputs, or false (usage error, reported) when a file's
 // format cannot be told from its extension.
-bool RawFormats(const Options& options, std::vector<int>& codes, std::ostream& err);
+bool RawFormats(const Options& options, std::vector<FormatSurovych>& codes, std::ostream& err);
 
 // Raw measurement files into the raw list, with continuing station numbers.
-bool LoadRawFiles(Session& s, const std::vector<int>& codes);
+bool LoadRawFiles(Session& s, const std::vector<FormatSurovych>& codes);
 
 // Given network points (--points), scale factors (--scale) and supplementary
 // measurements (--supp-...), each followed by the check of its list.

@@ -26,10 +26,13 @@ const std::map<std::string, JednotkaUhlu> kAngleUnits = {{"rad", JednotkaUhlu::R
                                                          {"dms", JednotkaUhlu::Dms}};
 const std::map<std::string, JednotkaDelky> kLengthUnits = {{"m", JednotkaDelky::Metr},
                                                            {"ft", JednotkaDelky::Stopa}};
-// --format also names the formats of other programs (exchange::kKodGsi, kKodGama);
-// --to writes the program's own.
-const std::map<std::string, int> kFormats = {{"mtx", 0}, {"asc", 1}, {"gsi", 2}, {"gama", 3}};
-const std::map<std::string, int> kOutputFormats = {{"mtx", 0}, {"asc", 1}};
+// --format also names the formats of other programs; --to writes the program's own.
+const std::map<std::string, FormatSurovych> kFormats = {{"mtx", FormatSurovych::Mtx},
+                                                        {"asc", FormatSurovych::Asc},
+                                                        {"gsi", FormatSurovych::Gsi},
+                                                        {"gama", FormatSurovych::Gama}};
+const std::map<std::string, FormatSurovych> kOutputFormats = {{"mtx", FormatSurovych::Mtx},
+                                                              {"asc", FormatSurovych::Asc}};
 const std::map<std::string, Jazyk> kLanguages = {{"cs", Jazyk::Cestina}, {"en", Jazyk::Anglictina}};
 const std::map<std::string, bool> kOrders = {{"standard", false}, {"simultaneous", true}};
 const std::map<std::string, ZdrojVah> kWeights = {
@@ -55,6 +58,15 @@ bool Choose(const std::map<std::string, T>& choices, const std::string& option,
     for (const auto& [name, code] : choices) names += (names.empty() ? "" : "|") + name;
     error = "bad value '" + value + "' for " + option + " (use " + names + ")";
     return false;
+}
+
+template <class T>
+bool ChooseOptional(const std::map<std::string, T>& choices, const std::string& option,
+                    const std::string& value, std::optional<T>& out, std::string& error) {
+    T chosen{};
+    if (!Choose(choices, option, value, chosen, error)) return false;
+    out = chosen;
+    return true;
 }
 
 // "zero", "mean" or a height in the coordinate unit.
@@ -315,10 +327,10 @@ void AddCommonOptions(std::map<std::string, Setter>& m) {
         return Choose(kLengthUnits, "--coord-unit", v, o.coordUnit, e);
     };
     m["--format"] = [](Options& o, const std::string& v, std::string& e) {
-        return Choose(kFormats, "--format", v, o.format, e);
+        return ChooseOptional(kFormats, "--format", v, o.format, e);
     };
     m["--to"] = [](Options& o, const std::string& v, std::string& e) {
-        return Choose(kOutputFormats, "--to", v, o.to, e);
+        return ChooseOptional(kOutputFormats, "--to", v, o.to, e);
     };
     m["--lang"] = [](Options& o, const std::string& v, std::string& e) {
         return Choose(kLanguages, "--lang", v, o.language, e);

@@ -172,8 +172,8 @@ bool HasAnyInput(const Options& o) {
 // A network file (the XML format of GNU Gama) brings its own given points.
 bool HasNetworkInput(const Options& o) {
     for (const std::string& name : o.inputs) {
-        if (o.format == exchange::kKodGama ||
-            (o.format < 0 && exchange::FormatPodlePripony(name, exchange::Obsah::Sit)))
+        if (o.format == FormatSurovych::Gama ||
+            (!o.format && exchange::FormatPodlePripony(name, exchange::Obsah::Sit)))
             return true;
     }
     return false;
@@ -183,7 +183,7 @@ bool CheckSimulate(Options& o, std::string& error) {
     o.simulace.doplnky = o.supplementaryMeasurements;
     if (!o.inputs.empty())
         error = "simulate reads no files: '" + o.inputs.front() + "'";
-    else if (o.format > 1)
+    else if (o.format && o.format != FormatSurovych::Mtx && o.format != FormatSurovych::Asc)
         error = "simulate writes --format mtx or asc";
     else if (o.given.count("--layout") == 0)
         error = "simulate needs --layout grid|traverse|tiny";
@@ -403,7 +403,7 @@ bool Check(Options& o, std::string& error) {
     }
     if (o.inputs.empty() && o.project.empty())
         error = "no input files given";
-    else if (o.command == "convert" && o.to < 0)
+    else if (o.command == "convert" && !o.to)
         error = "convert needs --to mtx|asc";
     else if (o.output.empty())
         error = o.command + " needs -o OUT";

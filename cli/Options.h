@@ -11,6 +11,7 @@
 #include "data/Jazyk.h"
 #include "data/Odhad.h"
 #include "data/ZdrojVah.h"
+#include "files/FormatSurovych.h"
 #include "matice/Real.h"
 #include "mereni/Jednotky.h"
 #include "reports/CasProtokolu.h"
@@ -39,9 +40,9 @@ struct Options {
     // Decimals written of angles and lengths (-1: the settings' or simulate's own).
     int angleDecimals = -1;
     int lengthDecimals = -1;
-    // --format: 0 MTX, 1 ASC, 2 GSI, 3 the XML network of GNU Gama; -1 = by extension
-    int format = -1;
-    int to = -1;  // --to: output format
+    // --format (the XML network of GNU Gama is Gama); none: by the extension
+    std::optional<FormatSurovych> format;
+    std::optional<FormatSurovych> to;  // --to: output format, MTX or ASC
     bool exportMode = false;
     // The program itself starts in Czech; a terminal user of this program is more
     // likely to read English, so that is the default here.

@@ -9,7 +9,7 @@ namespace vertano::cli {
 
 namespace {
 
-bool LoadFiles(Session& s, const std::vector<int>& codes) {
+bool LoadFiles(Session& s, const std::vector<FormatSurovych>& codes) {
     const Options& o = s.options;
     bool accepted = true;
     if (!o.inputs.empty()) accepted = LoadRawFiles(s, codes) && accepted;
@@ -19,7 +19,7 @@ bool LoadFiles(Session& s, const std::vector<int>& codes) {
     return LoadSupplementaryFiles(s) && accepted;
 }
 
-int Save(Session& s, const std::vector<int>& codes) {
+int Save(Session& s, const std::vector<FormatSurovych>& codes) {
     const Options& o = s.options;
     const bool loaded = o.project.empty() ? LoadFiles(s, codes) : LoadProject(s);
     if (!loaded) {
@@ -40,7 +40,7 @@ int Save(Session& s, const std::vector<int>& codes) {
 }  // namespace
 
 int RunProject(const Options& o, std::ostream& out, std::ostream& err, std::istream* terminal) {
-    std::vector<int> codes;
+    std::vector<FormatSurovych> codes;
     if (!RawFormats(o, codes, err)) return kExitUsage;
     Session s(o, out, err, terminal);
     if (o.subcommand == "save") return Save(s, codes);

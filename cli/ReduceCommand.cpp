@@ -78,7 +78,7 @@ int NothingToWrite(Session& s, const VysledekRedukovanychPrumeru& v) {
 int Write(Session& s, const VysledekRedukovanychPrumeru& v) {
     Workspace& ws = s.ws;
     if (!ws.mereniJednaPoloha.ExistujePlnyZaznam()) return NothingToWrite(s, v);
-    ws.nastaveni.souborVystup.typSuroveMereni = format::kMtx;
+    ws.nastaveni.souborVystup.typSuroveMereni = KodFormatu(FormatSurovych::Mtx);
     const RawSaveReport rep = UlozeniSouboru(ws.mereniJednaPoloha, ws.nastaveni, s.options.output);
     if (!rep.ok) {
         s.err << rep.message << "\n";
@@ -106,7 +106,7 @@ int WarnAboutChecks(Session& s) {
 }  // namespace
 
 int RunReduce(const Options& o, std::ostream& out, std::ostream& err, std::istream* terminal) {
-    std::vector<int> codes;
+    std::vector<FormatSurovych> codes;
     if (!RawFormats(o, codes, err)) return kExitUsage;
     Session s(o, out, err, terminal);
     bool accepted = true;

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 SimulaceFormat FormatOf(const Options& o) {
     SimulaceFormat f;
-    f.format = o.format < 0 ? format::kMtx : o.format;
+    f.format = o.format.value_or(FormatSurovych::Mtx);
     f.uhel = o.angleUnit;
     f.delka = o.lengthUnit;
     f.souradnice = o.coordUnit;

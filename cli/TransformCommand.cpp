@@ -95,7 +95,7 @@ bool WriteOutputs(Session& s) {
 }  // namespace
 
 int RunTransform(const Options& o, std::ostream& out, std::ostream& err, std::istream* terminal) {
-    std::vector<int> codes;
+    std::vector<FormatSurovych> codes;
     if (!RawFormats(o, codes, err)) return kExitUsage;
     Session s(o, out, err, terminal);
     VysledekVyrovnani vyrovnani;

@@ -59,10 +59,10 @@ void Configure(uint8_t selector, Tnastaveni& s) {
 void LoadRaw(Workspace& ws, std::vector<std::string> lines) {
     CapLines(lines, kMaxRawLines);
     Tmereni nove;
-    const int code = ws.nastaveni.souborVstup.typSuroveMereni;
-    if (!ReadRaw(code, lines, ws.nastaveni, nove).ok) return;
-    const int32_t id = ws.info.RegistrovatSoubor(info::kSurovaMereni, "fuzz.mtx", code,
-                                                 nove.ExistujePlnyZaznam(), 0);
+    const FormatSurovych format = FormatNastaveni(ws.nastaveni.souborVstup.typSuroveMereni);
+    if (!ReadRaw(format, lines, ws.nastaveni, nove).ok) return;
+    const int32_t id = ws.info.RegistrovatSoubor(info::kSurovaMereni, "fuzz.mtx",
+                                                 KodFormatu(format), nove.ExistujePlnyZaznam(), 0);
     ws.suroveMereni.PridejMereniSouboru(nove, id);
 }
 

@@ -57,7 +57,7 @@ void CheckInternalForm(const Tmereni& mereni, const Tnastaveni& s) {
     Require(r.ok, "internal form does not read back", DescribeRawFailure(r));
     RequireSameRows(mereni, again, 0, "internal form");
     // The exporters start from this text; they must cope with whatever it holds.
-    for (const int code : {format::kMtx, format::kAsc}) {
+    for (const FormatSurovych code : {FormatSurovych::Mtx, FormatSurovych::Asc}) {
         std::vector<std::string> exported = text;
         ExportRaw(code, exported, s);
     }
@@ -70,7 +70,7 @@ void CheckInternalForm(const Tmereni& mereni, const Tnastaveni& s) {
 }
 
 // A file written from what was read must read back with the same rows.
-void CheckWriter(int code, const Tmereni& mereni, const Tnastaveni& s) {
+void CheckWriter(FormatSurovych code, const Tmereni& mereni, const Tnastaveni& s) {
     // The save command refuses a list without a full row before any writer runs.
     if (!mereni.ExistujePlnyZaznam()) return;
     std::vector<std::string> lines;
@@ -85,12 +85,12 @@ void CheckWriter(int code, const Tmereni& mereni, const Tnastaveni& s) {
 
 // The load command reads a file from its whole text: MTX without a list of lines,
 // ASC through views into the text. Both must read as the lines read.
-void CheckWholeText(int kind, const std::vector<std::string>& lines, const Tnastaveni& s,
+void CheckWholeText(FormatSurovych kind, const std::vector<std::string>& lines, const Tnastaveni& s,
                     const RawFileResult& expected, const Tmereni& rows) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     Tmereni again;
-    const RawFileResult r = kind == format::kMtx
+    const RawFileResult r = kind == FormatSurovych::Mtx
                                 ? ReadMtxText(text, s, again)
                                 : ReadRawLines(kind, PrepareLineViews(text), s, again);
     Require(DescribeRawFailure(r) == DescribeRawFailure(expected) && r.counter == expected.counter,
@@ -123,16 +123,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const Tnastaveni s = MeasurementSettings(in.selector);
+    const auto format = static_cast<FormatSurovych>(kind);  // MTX or ASC below 2
     Tmereni mereni;
     const RawFileResult r =
-        kind == 2 ? ReadVnitrniForma(lines, mereni) : ReadRaw(kind, lines, s, mereni);
+        kind == 2 ? ReadVnitrniForma(lines, mereni) : ReadRaw(format, lines, s, mereni);
     CheckOutcome(r, CountPrepared(lines), "raw reader");
-    if (kind != 2) CheckWholeText(kind, lines, s, r, mereni);
+    if (kind != 2) CheckWholeText(format, lines, s, r, mereni);
     if (!r.ok) {
         Require(mereni.zaznam.empty(), "rejected file leaves rows");
         return 0;
     }
     CheckInternalForm(mereni, s);
-    if (kind != 2) CheckWriter(kind, mereni, s);
+    if (kind != 2) CheckWriter(format, mereni, s);
     return 0;
 }

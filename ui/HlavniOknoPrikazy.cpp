@@ -65,11 +65,11 @@ void HlavniOkno::PridatSoubory(const std::vector<std::filesystem::path>& cesty) 
             site.push_back(c);
             continue;
         }
-        int podlePripony = RawFormatFromExtension(c);
-        if (podlePripony < 0 && exchange::FormatPodlePripony(c, exchange::Obsah::SurovaMereni))
-            podlePripony = exchange::kKodGsi;
+        std::optional<FormatSurovych> podlePripony = RawFormatFromExtension(c);
+        if (!podlePripony && exchange::FormatPodlePripony(c, exchange::Obsah::SurovaMereni))
+            podlePripony = FormatSurovych::Gsi;
         soubory.push_back(
-            {c, podlePripony >= 0 ? podlePripony : ws_.nastaveni.souborVstup.typSuroveMereni});
+            {c, podlePripony.value_or(FormatNastaveni(ws_.nastaveni.souborVstup.typSuroveMereni))});
     }
     for (const std::filesystem::path& c : site) ImportovatSitOkna(c);
     if (soubory.empty() || Bezi()) return;

@@ -13,7 +13,7 @@ namespace vertano::ui {
 DruhSouboruCesty DruhCesty(const std::filesystem::path& cesta) {
     const std::string pripona = AsciiLower(cesta.extension().string());
     if (pripona == ".gpr") return DruhSouboruCesty::Projekt;
-    if (RawFormatFromExtension(cesta) >= 0 ||
+    if (RawFormatFromExtension(cesta) ||
         exchange::FormatPodlePripony(cesta, exchange::Obsah::SurovaMereni) ||
         exchange::FormatPodlePripony(cesta, exchange::Obsah::Sit))
         return DruhSouboruCesty::Surova;

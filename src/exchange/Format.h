@@ -48,11 +48,6 @@ std::optional<Format> FormatPodlePripony(const std::filesystem::path& cesta, Obs
 // "*.gsi *.GSI" style patterns of a format's extensions.
 std::string VzoryPripon(Format f);
 
-// The code of a raw file of another format in the raw-file list of the project
-// state (beside files/' format::kMtx and kAsc); never a setting.
-inline constexpr int kKodGsi = 2;
-inline constexpr int kKodGama = 3;
-
 // What an import brings: each reader fills what its format holds.
 struct Import {
     Tmereni mereni;                    // raw measurements

@@ -54,62 +54,64 @@ RawFileResult NothingToWrite() {
 
 }  // namespace
 
-std::string RawFileExtension(int code) {
-    if (code == format::kMtx) return ".mtx";
-    if (code == format::kAsc) return ".asc";
+std::string RawFileExtension(FormatSurovych format) {
+    if (format == FormatSurovych::Mtx) return ".mtx";
+    if (format == FormatSurovych::Asc) return ".asc";
     return {};
 }
 
-int RawFormatFromExtension(const fs::path& path) {
+std::optional<FormatSurovych> RawFormatFromExtension(const fs::path& path) {
     const std::string ext = AsciiLower(path.extension().string());
-    if (ext == ".mtx") return format::kMtx;
-    if (ext == ".asc") return format::kAsc;
-    return -1;
+    if (ext == ".mtx") return FormatSurovych::Mtx;
+    if (ext == ".asc") return FormatSurovych::Asc;
+    return std::nullopt;
 }
 
 namespace {
 
 template <class Lines>
-RawFileResult ReadPrepared(int code, const Lines& lines, const Tnastaveni& s, Tmereni& mereni) {
-    if (code == format::kMtx) return ReadMtxPrepared(lines, s, mereni);
-    if (code == format::kAsc) return ReadAscPrepared(lines, s, mereni);
+RawFileResult ReadPrepared(FormatSurovych format, const Lines& lines, const Tnastaveni& s,
+                           Tmereni& mereni) {
+    if (format == FormatSurovych::Mtx) return ReadMtxPrepared(lines, s, mereni);
+    if (format == FormatSurovych::Asc) return ReadAscPrepared(lines, s, mereni);
     mereni.Clear();
-    return FileFailure(FileError::UnknownFormat, 0, 0, FormatInteger(code));
+    return FileFailure(FileError::UnknownFormat, 0, 0, FormatInteger(KodFormatu(format)));
 }
 
 }  // namespace
 
-RawFileResult ReadRaw(int code, const std::vector<std::string>& lines, const Tnastaveni& s,
-                      Tmereni& mereni) {
-    return ReadPrepared(code, PrepareLines(lines), s, mereni);
+RawFileResult ReadRaw(FormatSurovych format, const std::vector<std::string>& lines,
+                      const Tnastaveni& s, Tmereni& mereni) {
+    return ReadPrepared(format, PrepareLines(lines), s, mereni);
 }
 
-RawFileResult ReadRawLines(int code, const std::vector<PreparedLineView>& lines,
+RawFileResult ReadRawLines(FormatSurovych format, const std::vector<PreparedLineView>& lines,
                            const Tnastaveni& s, Tmereni& mereni) {
-    return ReadPrepared(code, lines, s, mereni);
+    return ReadPrepared(format, lines, s, mereni);
 }
 
-RawFileResult WriteRaw(int code, const Tmereni& mereni, const Tnastaveni& s,
+RawFileResult WriteRaw(FormatSurovych format, const Tmereni& mereni, const Tnastaveni& s,
                        std::vector<std::string>& lines) {
-    if (code == format::kMtx) return WriteMtx(mereni, s, lines);
-    if (code == format::kAsc) return WriteAsc(mereni, s, lines);
+    if (format == FormatSurovych::Mtx) return WriteMtx(mereni, s, lines);
+    if (format == FormatSurovych::Asc) return WriteAsc(mereni, s, lines);
     lines.clear();
-    return FileFailure(FileError::UnknownFormat, 0, 0, FormatInteger(code));
+    return FileFailure(FileError::UnknownFormat, 0, 0, FormatInteger(KodFormatu(format)));
 }
 
-RawFileResult ExportRaw(int code, std::vector<std::string>& lines, const Tnastaveni& s) {
-    if (code == format::kMtx) return ExportMtx(lines, s);
-    if (code == format::kAsc) return ExportAsc(lines, s);
+RawFileResult ExportRaw(FormatSurovych format, std::vector<std::string>& lines,
+                        const Tnastaveni& s) {
+    if (format == FormatSurovych::Mtx) return ExportMtx(lines, s);
+    if (format == FormatSurovych::Asc) return ExportAsc(lines, s);
     lines.clear();
-    return FileFailure(FileError::UnknownFormat, 0, 0, FormatInteger(code));
+    return FileFailure(FileError::UnknownFormat, 0, 0, FormatInteger(KodFormatu(format)));
 }
 
 LoadedRawFile NactiSoubor(Tmereni& mereni, Tinfo& info, const Tnastaveni& nastaveni,
-                          const fs::path& cesta, int code) {
+                          const fs::path& cesta, FormatSurovych format) {
     LoadedRawFile f;
     f.path = cesta;
     Tmereni nove;
-    if (code == format::kMtx) {
+    if (format == FormatSurovych::Mtx) {
         // Read piece by piece: a file of a million rows is held as rows only.
         TextStream text;
         if (!OpenTextForLoading(cesta, text, f.result)) {
@@ -130,10 +132,11 @@ LoadedRawFile NactiSoubor(Tmereni& mereni, Tinfo& info, const Tnastaveni& nastav
             f.message = f.result.note;
             return f;
         }
-        if (f.result.ok) f.result = ReadRawLines(code, PrepareLineViews(text), nastaveni, nove);
+        if (f.result.ok) f.result = ReadRawLines(format, PrepareLineViews(text), nastaveni, nove);
     }
     const bool nacteni = f.result.ok && HasFullRow(nove);
-    f.id = info.RegistrovatSoubor(info::kSurovaMereni, cesta, code, nacteni, f.result.counter);
+    f.id = info.RegistrovatSoubor(info::kSurovaMereni, cesta, KodFormatu(format), nacteni,
+                                  f.result.counter);
     if (!f.result.ok) {
         nove.Clear();
         f.message = cesta.string() + ": " + DescribeRawFailure(f.result);
@@ -148,8 +151,8 @@ RawLoadReport NacteniSouboru(Tmereni& mereni, Tinfo& info, const Tnastaveni& nas
                              const std::vector<fs::path>& cesty) {
     RawLoadReport rep;
     for (const fs::path& cesta : cesty) {
-        rep.files.push_back(
-            NactiSoubor(mereni, info, nastaveni, cesta, nastaveni.souborVstup.typSuroveMereni));
+        rep.files.push_back(NactiSoubor(mereni, info, nastaveni, cesta,
+                                        FormatNastaveni(nastaveni.souborVstup.typSuroveMereni)));
         if (rep.files.back().id == 0) {
             rep.stopped = true;
             break;
@@ -171,7 +174,7 @@ RawSaveReport UlozeniSouboru(Tmereni& mereni, const Tnastaveni& nastaveni, const
     if (!HasFullRow(mereni)) return SaveFailure(cesta, NothingToWrite(), "save");
     std::vector<std::string> lines;
     const RawFileResult w =
-        WriteRaw(nastaveni.souborVystup.typSuroveMereni, mereni, nastaveni, lines);
+        WriteRaw(FormatNastaveni(nastaveni.souborVystup.typSuroveMereni), mereni, nastaveni, lines);
     if (!w.ok) return SaveFailure(cesta, w, "save");
     RawSaveReport rep = Save(cesta, lines);
     if (rep.ok) rep.result = w;
@@ -188,7 +191,8 @@ RawSaveReport ExportSouboru(const Tmereni& mereni, const Tnastaveni& nastaveni,
     if (!HasFullRow(kopie)) return SaveFailure(cesta, NothingToWrite(), "export");
     std::vector<std::string> lines;
     RawFileResult r = UlozDoStringList(kopie, lines);
-    if (r.ok) r = ExportRaw(nastaveni.souborVystup.typSuroveMereni, lines, nastaveni);
+    if (r.ok)
+        r = ExportRaw(FormatNastaveni(nastaveni.souborVystup.typSuroveMereni), lines, nastaveni);
     if (!r.ok) return SaveFailure(cesta, r, "export");
     RawSaveReport rep = Save(cesta, lines);
     if (rep.ok) rep.result = r;

@@ -2,37 +2,35 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/Tinfo.h"
 #include "data/Tnastaveni.h"
 #include "files/FileResult.h"
+#include "files/FormatSurovych.h"
 #include "mereni/Tmereni.h"
 
 namespace vertano {
 
-// Format codes of raw measurement files (souborVstup/souborVystup.typSuroveMereni).
-namespace format {
-inline constexpr int kMtx = 0;
-inline constexpr int kAsc = 1;
-}  // namespace format
+// ".mtx" or ".asc"; empty for another format.
+std::string RawFileExtension(FormatSurovych format);
+// The program's own format of a file name by its extension in any letter case;
+// nothing when unknown.
+std::optional<FormatSurovych> RawFormatFromExtension(const std::filesystem::path& path);
 
-// ".mtx" or ".asc"; empty for another code.
-std::string RawFileExtension(int code);
-// The format of a file name by its extension in any letter case; -1 when unknown.
-int RawFormatFromExtension(const std::filesystem::path& path);
-
-// Reader, writer and exporter chosen by format code; any other code gives nothing
+// Reader, writer and exporter chosen by format; any other format gives nothing
 // (an empty list or text) and UnknownFormat.
-RawFileResult ReadRaw(int code, const std::vector<std::string>& lines, const Tnastaveni& s,
-                      Tmereni& mereni);
+RawFileResult ReadRaw(FormatSurovych format, const std::vector<std::string>& lines,
+                      const Tnastaveni& s, Tmereni& mereni);
 // The same on prepared lines that point into the whole text of a file.
-RawFileResult ReadRawLines(int code, const std::vector<PreparedLineView>& lines,
+RawFileResult ReadRawLines(FormatSurovych format, const std::vector<PreparedLineView>& lines,
                            const Tnastaveni& s, Tmereni& mereni);
-RawFileResult WriteRaw(int code, const Tmereni& mereni, const Tnastaveni& s,
+RawFileResult WriteRaw(FormatSurovych format, const Tmereni& mereni, const Tnastaveni& s,
                        std::vector<std::string>& lines);
-RawFileResult ExportRaw(int code, std::vector<std::string>& lines, const Tnastaveni& s);
+RawFileResult ExportRaw(FormatSurovych format, std::vector<std::string>& lines,
+                        const Tnastaveni& s);
 
 // What happened to one file of a load command.
 struct LoadedRawFile {
@@ -53,12 +51,12 @@ struct RawLoadReport {
     bool stopped = false;
 };
 
-// Loads one file with the reader of `code` and appends it: the file is registered in
+// Loads one file with the reader of `format` and appends it: the file is registered in
 // the raw-file list of `info` (a rejected file too, with nacteni false and the
 // failing line) and its rows are appended with continuing station numbers. A file
 // that cannot be opened is not registered.
 LoadedRawFile NactiSoubor(Tmereni& mereni, Tinfo& info, const Tnastaveni& nastaveni,
-                          const std::filesystem::path& cesta, int code);
+                          const std::filesystem::path& cesta, FormatSurovych format);
 
 // The "add raw measurements" command for the files the user chose, in that order,
 // with the reader of souborVstup.typSuroveMereni.

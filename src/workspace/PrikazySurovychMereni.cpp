@@ -23,8 +23,8 @@ VysledekPridaniSurovych PridatSurovaMereni(Workspace& ws,
     VysledekPridaniSurovych v;
     for (const SouborKNacteni& s : soubory) {
         LoadedRawFile f =
-            s.format == exchange::kKodGsi
-                ? NactiSurovaMereniVymena(ws, s.cesta, s.format)
+            s.format == FormatSurovych::Gsi
+                ? NactiSurovaMereniVymena(ws, s.cesta)
                 : NactiSoubor(ws.suroveMereni, ws.info, ws.nastaveni, s.cesta, s.format);
         if (f.id != 0) ++v.registrovano;
         if (f.result.ok && f.rowsAdded > 0) ++v.nacteno;
@@ -50,10 +50,9 @@ PripravenaSurova NacistSurovaMereni(const Workspace& ws, const std::vector<Soubo
         const SouborKNacteni& s = soubory[i];
         interakce.Stage(TextEtapy(ws, " ... " + s.cesta.filename().string()));
         if (pocet > 1) interakce.Progress(static_cast<int64_t>(i), pocet);
-        LoadedRawFile f =
-            s.format == exchange::kKodGsi
-                ? NactiSurovaMereniVymena(p.mereni, p.info, ws.nastaveni, s.cesta, s.format)
-                : NactiSoubor(p.mereni, p.info, ws.nastaveni, s.cesta, s.format);
+        LoadedRawFile f = s.format == FormatSurovych::Gsi
+                              ? NactiSurovaMereniVymena(p.mereni, p.info, ws.nastaveni, s.cesta)
+                              : NactiSoubor(p.mereni, p.info, ws.nastaveni, s.cesta, s.format);
         if (f.id != 0) ++v.registrovano;
         if (f.result.ok && f.rowsAdded > 0) ++v.nacteno;
         if (f.result.ok) v.pocetMereni += f.rowsAdded;

@@ -19,10 +19,10 @@ class Workspace;
 // changes the list, does the identification and the checks that must follow,
 // shows its message through the Interaction and returns what it did.
 
-// One file to add, with the format code to read it with (format::k...).
+// One file to add, with the format to read it with.
 struct SouborKNacteni {
     std::filesystem::path cesta;
-    int format = format::kMtx;
+    FormatSurovych format = FormatSurovych::Mtx;
 };
 
 // What "Add ..." did.

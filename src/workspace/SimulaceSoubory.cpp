@@ -98,7 +98,7 @@ Tnastaveni NastaveniSimulace(const SimulaceFormat& f) {
     n.presnost.delka.hodnota = f.desetinyDelky >= 0 ? static_cast<uint8_t>(f.desetinyDelky) : 4;
     // 0.1 mm in metres; feet need one more decimal to keep it.
     n.presnost.souradnice.hodnota = f.souradnice == JednotkaDelky::Stopa ? 5 : 4;
-    n.souborVystup.typSuroveMereni = static_cast<uint8_t>(f.format);
+    n.souborVystup.typSuroveMereni = static_cast<uint8_t>(KodFormatu(f.format));
     n.souborVystup.typSouradnice = 0;
     return n;
 }

@@ -15,7 +15,7 @@ namespace vertano {
 
 // Formats and units of the files of a generated network.
 struct SimulaceFormat {
-    int format = format::kMtx;  // raw measurements: format::kMtx or format::kAsc
+    FormatSurovych format = FormatSurovych::Mtx;  // of the raw measurements: MTX or ASC
     JednotkaUhlu uhel = JednotkaUhlu::Gon;
     JednotkaDelky delka = JednotkaDelky::Metr;
     JednotkaDelky souradnice = JednotkaDelky::Metr;

@@ -29,12 +29,12 @@ void Cislovat(Tmereni& seznam) {
 
 }  // namespace
 
-LoadedRawFile NactiSurovaMereniVymena(Workspace& ws, const fs::path& cesta, int kod) {
-    return NactiSurovaMereniVymena(ws.suroveMereni, ws.info, ws.nastaveni, cesta, kod);
+LoadedRawFile NactiSurovaMereniVymena(Workspace& ws, const fs::path& cesta) {
+    return NactiSurovaMereniVymena(ws.suroveMereni, ws.info, ws.nastaveni, cesta);
 }
 
 LoadedRawFile NactiSurovaMereniVymena(Tmereni& mereni, Tinfo& registr, const Tnastaveni& nastaveni,
-                                      const fs::path& cesta, int kod) {
+                                      const fs::path& cesta) {
     LoadedRawFile f;
     f.path = cesta;
     exchange::Import import;
@@ -45,7 +45,8 @@ LoadedRawFile NactiSurovaMereniVymena(Tmereni& mereni, Tinfo& registr, const Tna
         return f;
     }
     const bool nacteni = f.result.ok && import.mereni.ExistujePlnyZaznam();
-    f.id = registr.RegistrovatSoubor(info::kSurovaMereni, cesta, kod, nacteni, f.result.counter);
+    f.id = registr.RegistrovatSoubor(info::kSurovaMereni, cesta, KodFormatu(FormatSurovych::Gsi),
+                                     nacteni, f.result.counter);
     if (!f.result.ok) {
         f.message = cesta.string() + ": " + DescribeFileFailure(f.result);
         return f;
@@ -109,8 +110,9 @@ VysledekImportuSite ImportovatSit(Workspace& ws, const fs::path& cesta) {
         v.zprava = v.vysledek.note;
         return v;
     }
-    const int32_t id = ws.info.RegistrovatSoubor(info::kSurovaMereni, cesta, exchange::kKodGama,
-                                                 v.vysledek.ok, v.vysledek.counter);
+    const int32_t id =
+        ws.info.RegistrovatSoubor(info::kSurovaMereni, cesta, KodFormatu(FormatSurovych::Gama),
+                                  v.vysledek.ok, v.vysledek.counter);
     if (!v.vysledek.ok) {
         v.zprava = cesta.string() + ": " + DescribeFileFailure(v.vysledek);
         return v;

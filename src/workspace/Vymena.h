@@ -18,14 +18,13 @@ class Workspace;
 // run them. A file that is refused adds nothing; the things of a file the
 // program does not use come back as notes ("line 3: code block not used").
 
-// One raw file of another format (exchange::kKodGsi), read as NactiSoubor reads
-// the native ones: registered in the raw-file list, its rows appended with
-// continuing station numbers. "Add ..." (PridatSurovaMereni) calls it for such a
-// code.
-LoadedRawFile NactiSurovaMereniVymena(Workspace& ws, const std::filesystem::path& cesta, int kod);
+// One raw GSI file, read as NactiSoubor reads the native ones: registered in the
+// raw-file list (FormatSurovych::Gsi), its rows appended with continuing station
+// numbers. "Add ..." (PridatSurovaMereni) calls it for such a file.
+LoadedRawFile NactiSurovaMereniVymena(Workspace& ws, const std::filesystem::path& cesta);
 // The same into a list and file register held aside.
 LoadedRawFile NactiSurovaMereniVymena(Tmereni& mereni, Tinfo& registr, const Tnastaveni& nastaveni,
-                                      const std::filesystem::path& cesta, int kod);
+                                      const std::filesystem::path& cesta);
 
 // Points of CSV files added to the given points, as "Add ..." of the fixed
 // points adds XYZ files (registered, checked; the analysis is no longer

@@ -28,7 +28,8 @@ using test::RunCli;
 void Analysed(Workspace& ws, const std::string& raw, const std::string& given,
               VysledekAnalyzy* vysledek = nullptr) {
     ws.nastaveni.okno.bodyVstup = kBodyVstupFixni;
-    ASSERT_TRUE(NactiSoubor(ws.suroveMereni, ws.info, ws.nastaveni, raw, format::kMtx).result.ok);
+    ASSERT_TRUE(
+        NactiSoubor(ws.suroveMereni, ws.info, ws.nastaveni, raw, FormatSurovych::Mtx).result.ok);
     ASSERT_TRUE(
         NacteniSouboru(ws.souradniceFixni, ws.info, ws.nastaveni, {given}, ws.chyby).AllLoaded());
     KontrolaVsehoMereni(ws.suroveMereni, ws.nastaveni, ws.chyby);

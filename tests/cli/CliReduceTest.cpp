@@ -33,7 +33,7 @@ Tmereni ReadBack(const std::filesystem::path& path) {
     s.Default();
     Tinfo info;
     Tmereni m;
-    const LoadedRawFile f = NactiSoubor(m, info, s, path, format::kMtx);
+    const LoadedRawFile f = NactiSoubor(m, info, s, path, FormatSurovych::Mtx);
     EXPECT_TRUE(f.result.ok) << path << ": " << DescribeRawFailure(f.result);
     return m;
 }

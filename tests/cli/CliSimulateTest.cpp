@@ -187,10 +187,10 @@ TEST(CliSimulate, EveryUnitRoundTrips) {
         SimulaceFormat f;
     };
     const std::vector<Case> cases = {
-        {"rad", "m", "ft", "mtx", {format::kMtx, U::Radian, D::Metr, D::Stopa}},
-        {"gon", "ft", "m", "asc", {format::kAsc, U::Gon, D::Stopa, D::Metr}},
-        {"deg", "m", "m", "asc", {format::kAsc, U::Stupen, D::Metr, D::Metr}},
-        {"dms", "ft", "ft", "mtx", {format::kMtx, U::Dms, D::Stopa, D::Stopa}}};
+        {"rad", "m", "ft", "mtx", {FormatSurovych::Mtx, U::Radian, D::Metr, D::Stopa}},
+        {"gon", "ft", "m", "asc", {FormatSurovych::Asc, U::Gon, D::Stopa, D::Metr}},
+        {"deg", "m", "m", "asc", {FormatSurovych::Asc, U::Stupen, D::Metr, D::Metr}},
+        {"dms", "ft", "ft", "mtx", {FormatSurovych::Mtx, U::Dms, D::Stopa, D::Stopa}}};
     for (const Case& c : cases) {
         const std::string p = (dir / c.angle).string();
         std::vector<std::string> options = network;

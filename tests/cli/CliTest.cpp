@@ -20,7 +20,7 @@ TEST(CliOptions, ValuesInBothSpellingsAndUsageErrors) {
                               "--export", "a.mtx", "-o", "b.asc", "--", "-c.mtx"},
                              o, e))
         << e;
-    EXPECT_EQ(o.to, 1);
+    EXPECT_EQ(o.to, FormatSurovych::Asc);
     EXPECT_EQ(o.angleUnit, JednotkaUhlu::Dms);
     EXPECT_EQ(o.lengthUnit, JednotkaDelky::Stopa);
     EXPECT_TRUE(o.exportMode);

@@ -13,10 +13,10 @@ namespace {
 namespace fs = std::filesystem;
 using test::Settings;
 
-Tnastaveni Input(int code) {
+Tnastaveni Input(FormatSurovych format) {
     Tnastaveni s = Settings();
-    s.souborVstup.typSuroveMereni = static_cast<uint8_t>(code);
-    s.souborVystup.typSuroveMereni = static_cast<uint8_t>(code);
+    s.souborVstup.typSuroveMereni = static_cast<uint8_t>(KodFormatu(format));
+    s.souborVystup.typSuroveMereni = static_cast<uint8_t>(KodFormatu(format));
     return s;
 }
 
@@ -43,21 +43,24 @@ TEST(RawFileRemoval, SmazSouborRemovesRowsAndTheFileEntry) {
 }
 
 TEST(RawFileNames, FormatFollowsTheExtensionInAnyCase) {
-    EXPECT_EQ(RawFormatFromExtension("a/b.MTX"), format::kMtx);
-    EXPECT_EQ(RawFormatFromExtension("b.Asc"), format::kAsc);
-    EXPECT_EQ(RawFormatFromExtension("b.txt"), -1);
-    EXPECT_EQ(RawFormatFromExtension("mtx"), -1);
-    EXPECT_EQ(RawFileExtension(format::kAsc), ".asc");
-    EXPECT_EQ(RawFileExtension(5), "");
+    EXPECT_EQ(RawFormatFromExtension("a/b.MTX"), FormatSurovych::Mtx);
+    EXPECT_EQ(RawFormatFromExtension("b.Asc"), FormatSurovych::Asc);
+    EXPECT_EQ(RawFormatFromExtension("b.txt"), std::nullopt);
+    EXPECT_EQ(RawFormatFromExtension("mtx"), std::nullopt);
+    EXPECT_EQ(RawFileExtension(FormatSurovych::Asc), ".asc");
+    EXPECT_EQ(RawFileExtension(FormatSurovych::Gsi), "");
+    EXPECT_EQ(RawFileExtension(static_cast<FormatSurovych>(5)), "");
 }
 
 TEST(RawFileNames, UnknownFormatCodeGivesNothing) {
     Tmereni m = test::SmallNetwork();
-    EXPECT_EQ(ReadRaw(2, {"1 A 1 B 1 0 100 0"}, Settings(), m).error, RawFileError::UnknownFormat);
+    EXPECT_EQ(ReadRaw(FormatSurovych::Gsi, {"1 A 1 B 1 0 100 0"}, Settings(), m).error,
+              RawFileError::UnknownFormat);
     EXPECT_TRUE(m.zaznam.empty());
     std::vector<std::string> lines{"x"};
-    EXPECT_EQ(WriteRaw(7, test::SmallNetwork(), Settings(), lines).error,
-              RawFileError::UnknownFormat);
+    EXPECT_EQ(
+        WriteRaw(static_cast<FormatSurovych>(7), test::SmallNetwork(), Settings(), lines).error,
+        RawFileError::UnknownFormat);
     EXPECT_TRUE(lines.empty());
 }
 
@@ -90,7 +93,7 @@ TEST(RawFileLoad, EveryEncodingAndLineEndGivesTheSameRows) {
     paths.push_back(dir / "be.mtx");
     Tmereni m;
     Tinfo info;
-    const RawLoadReport rep = NacteniSouboru(m, info, Input(format::kMtx), paths);
+    const RawLoadReport rep = NacteniSouboru(m, info, Input(FormatSurovych::Mtx), paths);
     ASSERT_EQ(rep.files.size(), paths.size());
     for (const LoadedRawFile& f : rep.files) {
         EXPECT_TRUE(f.result.ok) << f.message;
@@ -115,7 +118,7 @@ TEST(RawFileLoad, TheEncodingOfALargeFileIsDecidedOnAllOfIt) {
     Tmereni m;
     Tinfo info;
     const RawLoadReport rep =
-        NacteniSouboru(m, info, Input(format::kMtx), {dir / "a.mtx", dir / "b.mtx"});
+        NacteniSouboru(m, info, Input(FormatSurovych::Mtx), {dir / "a.mtx", dir / "b.mtx"});
     ASSERT_EQ(rep.files.size(), 2u);
     EXPECT_EQ(rep.files[0].rowsAdded, 3001) << rep.files[0].message;
     ASSERT_EQ(m.zaznam.size(), 3001u);
@@ -133,7 +136,7 @@ TEST(RawFileLoad, FilesAreRegisteredAndStationsContinue) {
     test::WriteBytes(dir / "c.mtx", "1 C 1 D 1 0 100 0\r\n");
     Tmereni m;
     Tinfo info;
-    const RawLoadReport rep = NacteniSouboru(m, info, Input(format::kMtx),
+    const RawLoadReport rep = NacteniSouboru(m, info, Input(FormatSurovych::Mtx),
                                              {dir / "a.mtx", dir / "bad.mtx", dir / "c.mtx"});
     ASSERT_EQ(rep.files.size(), 3u);
     EXPECT_FALSE(rep.stopped);
@@ -162,7 +165,7 @@ TEST(RawFileLoad, UnopenableFileStopsTheCommandAndKeepsWhatWasLoaded) {
     test::WriteBytes(dir / "c.asc", "1 A 1.5\r\n-1\r\nB 10 1 0 100\r\n/\r\n-2\r\n");
     Tmereni m;
     Tinfo info;
-    const RawLoadReport rep = NacteniSouboru(m, info, Input(format::kAsc),
+    const RawLoadReport rep = NacteniSouboru(m, info, Input(FormatSurovych::Asc),
                                              {dir / "a.asc", dir / "missing.asc", dir / "c.asc"});
     EXPECT_TRUE(rep.stopped);
     ASSERT_EQ(rep.files.size(), 2u);
@@ -179,7 +182,7 @@ TEST(RawFileLoad, UndecodableFileIsRejectedNotStopped) {
                      "1 A 1 B 1 0 100 0\n1 \xFF 1 B 1 0 100 0\n");
     Tmereni m;
     Tinfo info;
-    const RawLoadReport rep = NacteniSouboru(m, info, Input(format::kMtx), {dir / "x.mtx"});
+    const RawLoadReport rep = NacteniSouboru(m, info, Input(FormatSurovych::Mtx), {dir / "x.mtx"});
     EXPECT_FALSE(rep.stopped);
     EXPECT_EQ(rep.files[0].result.error, RawFileError::BadEncoding);
     EXPECT_EQ(rep.files[0].result.counter, 2);
@@ -189,7 +192,7 @@ TEST(RawFileLoad, UndecodableFileIsRejectedNotStopped) {
 
 TEST(RawFileSave, SavedFileIsCrLfUtf8AndReadsBack) {
     test::TempDir dir;
-    for (const int code : {format::kMtx, format::kAsc}) {
+    for (const FormatSurovych code : {FormatSurovych::Mtx, FormatSurovych::Asc}) {
         Tmereni m = test::SmallNetwork();
         m.zaznam[0].cislo_stn = m.zaznam[1].cislo_stn = m.zaznam[2].cislo_stn = "Bodč";
         m.PridejPrazdnyZaznam();
@@ -216,7 +219,7 @@ TEST(RawFileSave, FailedSaveLeavesThePreviousFile) {
     // the writer refuses: nothing may be written over the user's data
     Tmereni m = test::SmallNetwork();
     m.zaznam[3].cislo_cil = "with blank";
-    RawSaveReport rep = UlozeniSouboru(m, Input(format::kMtx), p);
+    RawSaveReport rep = UlozeniSouboru(m, Input(FormatSurovych::Mtx), p);
     EXPECT_FALSE(rep.ok);
     EXPECT_EQ(rep.result.error, RawFileError::UnwritableName);
     EXPECT_NE(rep.message.find("row 4"), std::string::npos) << rep.message;
@@ -224,14 +227,14 @@ TEST(RawFileSave, FailedSaveLeavesThePreviousFile) {
     // a list without measurements
     Tmereni empty;
     empty.PridejPrazdnyZaznam();
-    rep = UlozeniSouboru(empty, Input(format::kAsc), p);
+    rep = UlozeniSouboru(empty, Input(FormatSurovych::Asc), p);
     EXPECT_EQ(rep.result.error, RawFileError::NothingToWrite);
     EXPECT_EQ(test::ReadBytes(p), "precious\r\n");
     // the path is a folder
-    rep = UlozeniSouboru(m = test::SmallNetwork(), Input(format::kMtx), dir.Path());
+    rep = UlozeniSouboru(m = test::SmallNetwork(), Input(FormatSurovych::Mtx), dir.Path());
     EXPECT_FALSE(rep.ok);
     EXPECT_TRUE(fs::is_directory(dir.Path()));
-    rep = ExportSouboru(test::SmallNetwork(), Input(format::kAsc), dir / "no" / "x.asc");
+    rep = ExportSouboru(test::SmallNetwork(), Input(FormatSurovych::Asc), dir / "no" / "x.asc");
     EXPECT_FALSE(rep.ok);
     EXPECT_FALSE(rep.message.empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
@@ -246,11 +249,11 @@ TEST(RawFileSave, BlankNameCancels) {
     Tmereni m = test::SmallNetwork();
     m.PridejPrazdnyZaznam();
     for (const char* jmeno : {"", "  "}) {
-        const RawSaveReport ulozeni = UlozeniSouboru(m, Input(format::kMtx), jmeno);
+        const RawSaveReport ulozeni = UlozeniSouboru(m, Input(FormatSurovych::Mtx), jmeno);
         EXPECT_TRUE(ulozeni.cancelled);
         EXPECT_FALSE(ulozeni.ok);
         EXPECT_TRUE(ulozeni.message.empty()) << ulozeni.message;
-        const RawSaveReport export_ = ExportSouboru(m, Input(format::kAsc), jmeno);
+        const RawSaveReport export_ = ExportSouboru(m, Input(FormatSurovych::Asc), jmeno);
         EXPECT_TRUE(export_.cancelled);
         EXPECT_TRUE(export_.message.empty()) << export_.message;
     }
@@ -264,15 +267,15 @@ TEST(RawFileExport, ExportWritesTheChosenFormatWithoutChangingTheList) {
     Tmereni m = test::SmallNetwork();
     m.zaznam[0].sig_smer = 0.0001L;
     m.PridejPrazdnyZaznam();
-    ASSERT_TRUE(ExportSouboru(m, Input(format::kMtx), dir / "e.mtx").ok);
+    ASSERT_TRUE(ExportSouboru(m, Input(FormatSurovych::Mtx), dir / "e.mtx").ok);
     EXPECT_EQ(m.zaznam.size(), 6u);
     const std::string mtx = test::ReadBytes(dir / "e.mtx");
     EXPECT_EQ(mtx.substr(0, mtx.find("\r\n")), "1 4001 4002 0.00000 99.87650 152.3456 0.0001");
-    ASSERT_TRUE(ExportSouboru(m, Input(format::kAsc), dir / "e.asc").ok);
+    ASSERT_TRUE(ExportSouboru(m, Input(FormatSurovych::Asc), dir / "e.asc").ok);
     Tmereni back;
     Tinfo info;
     const LoadedRawFile f =
-        NactiSoubor(back, info, Input(format::kAsc), dir / "e.asc", format::kAsc);
+        NactiSoubor(back, info, Input(FormatSurovych::Asc), dir / "e.asc", FormatSurovych::Asc);
     ASSERT_TRUE(f.result.ok) << f.message;
     EXPECT_EQ(back.zaznam.size(), 5u);
     EXPECT_EQ(back.zaznam[0].vyska_stn, 0);  // exports carry no heights

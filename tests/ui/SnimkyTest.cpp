@@ -58,8 +58,9 @@ class SnimkyTest : public QObject {
     // a direction whose face difference is too large; one station selected.
     static void Pripravit(Workspace& ws) {
         Tmereni& m = ws.suroveMereni;
-        QVERIFY(
-            NactiSoubor(m, ws.info, ws.nastaveni, test::Zdroj("examples/sit.mtx"), 0).result.ok);
+        QVERIFY(NactiSoubor(m, ws.info, ws.nastaveni, test::Zdroj("examples/sit.mtx"),
+                            FormatSurovych::Mtx)
+                    .result.ok);
         m.zaznam[2].vyska_cil = 3.5L;
         m.zaznam[5].smer += 0.001L;
         KontrolaVsehoMereni(m, ws.nastaveni, ws.chyby);

@@ -56,8 +56,8 @@ TEST(LongCommands, RawFilesReadAsideAreTakenOverAsAddedAndAStopAddsNothing) {
     const SimulovanaSit sit = Generovat(Mrizka(30));
     ASSERT_TRUE(UlozitSimulaci(sit, SimulaceFormat{}, dir / "a").ok);
     ASSERT_TRUE(UlozitSimulaci(sit, SimulaceFormat{}, dir / "b").ok);
-    const std::vector<SouborKNacteni> soubory = {{dir / "a.mtx", format::kMtx},
-                                                 {dir / "b.mtx", format::kMtx}};
+    const std::vector<SouborKNacteni> soubory = {{dir / "a.mtx", FormatSurovych::Mtx},
+                                                 {dir / "b.mtx", FormatSurovych::Mtx}};
     const Tnastaveni nastaveni = NastaveniSimulace(SimulaceFormat{});
 
     Workspace primo;

@@ -82,9 +82,10 @@ TEST(ProjectCommands, AReopenedProjectAdjustsExactlyAsTheOriginal) {
     // A file added afterwards follows the project's entry.
     const auto raw = dir / "more.mtx";
     ASSERT_TRUE(UlozeniSouboru(puvodni.suroveMereni, puvodni.nastaveni, raw).ok);
-    EXPECT_EQ(
-        NactiSoubor(otevreny.suroveMereni, otevreny.info, otevreny.nastaveni, raw.string(), 0).id,
-        2);
+    EXPECT_EQ(NactiSoubor(otevreny.suroveMereni, otevreny.info, otevreny.nastaveni, raw.string(),
+                          FormatSurovych::Mtx)
+                  .id,
+              2);
     SmazSoubor(otevreny.suroveMereni, otevreny.info, 2);
 
     ASSERT_TRUE(Vyrovnat(puvodni));

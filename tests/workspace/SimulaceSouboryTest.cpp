@@ -63,13 +63,13 @@ TEST(SimulaceSoubory, FilesReadBackAsGenerated) {
     const SimulovanaSit sit = Sit(p);
     const TempDir dir;
     SimulaceFormat f;
-    f.format = format::kAsc;
+    f.format = FormatSurovych::Asc;
     f.uhel = JednotkaUhlu::Radian;
     f.delka = JednotkaDelky::Stopa;
     ASSERT_TRUE(UlozitSimulaci(sit, f, dir / "n").ok);
     const Tnastaveni n = NastaveniSimulace(f);
     Tmereni mereni;
-    ASSERT_TRUE(ReadRaw(format::kAsc, Radky(dir / "n.asc"), n, mereni).ok);
+    ASSERT_TRUE(ReadRaw(FormatSurovych::Asc, Radky(dir / "n.asc"), n, mereni).ok);
     ASSERT_EQ(mereni.zaznam.size(), sit.mereni.zaznam.size());
     for (size_t i = 0; i < mereni.zaznam.size(); ++i) {
         const Tzaznam& a = mereni.zaznam[i];
@@ -95,7 +95,8 @@ TEST(SimulaceSoubory, DirectionJustBelowTheFullCircleIsWrittenAsZero) {
     const TempDir dir;
     ASSERT_TRUE(UlozitSimulaci(sit, SimulaceFormat{}, dir / "n").ok);
     Tmereni mereni;
-    ASSERT_TRUE(ReadRaw(format::kMtx, Radky(dir / "n.mtx"), NastaveniSimulace({}), mereni).ok);
+    ASSERT_TRUE(
+        ReadRaw(FormatSurovych::Mtx, Radky(dir / "n.mtx"), NastaveniSimulace({}), mereni).ok);
     EXPECT_EQ(mereni.zaznam[0].smer, 0);
     EXPECT_NEAR(mereni.zaznam[1].smer, kDvePi - 1e-6L, 1e-7);
     // The network itself keeps its value.
@@ -124,7 +125,7 @@ TEST(SimulaceSoubory, BadPrefixOrFolderWritesNothingAndSaysWhy) {
     EXPECT_TRUE(u.soubory.empty());
     EXPECT_NE(u.message.find("n.mtx"), std::string::npos) << u.message;
     SimulaceFormat jiny;
-    jiny.format = 7;
+    jiny.format = static_cast<FormatSurovych>(7);
     EXPECT_FALSE(UlozitSimulaci(sit, jiny, dir / "n").ok);
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }

@@ -23,11 +23,11 @@ using test::ZaznamInterakce;
 // were written with, as a surveyor adds them in the windows.
 void NacistSoubory(Workspace& ws, const SimulaceFormat& f, const std::filesystem::path& prefix) {
     ws.nastaveni = NastaveniSimulace(f);
-    ws.nastaveni.souborVstup.typSuroveMereni = static_cast<uint8_t>(f.format);
+    ws.nastaveni.souborVstup.typSuroveMereni = static_cast<uint8_t>(KodFormatu(f.format));
     ws.nastaveni.pocetVlaknaVse = 2;
     ws.NastavitJazyk(Jazyk::Anglictina);
     std::filesystem::path raw = prefix;
-    raw += f.format == format::kAsc ? ".asc" : ".mtx";
+    raw += f.format == FormatSurovych::Asc ? ".asc" : ".mtx";
     const RawLoadReport r = NacteniSouboru(ws.suroveMereni, ws.info, ws.nastaveni, {raw});
     ASSERT_EQ(r.files.size(), 1u);
     ASSERT_TRUE(r.files[0].message.empty()) << r.files[0].message;
@@ -58,7 +58,7 @@ TEST(VyrovnaniSoubory, GonMetresAndDmsFeetGiveTheSameNetwork) {
     const test::TempDir dir;
     SimulaceFormat gon;
     SimulaceFormat dms;
-    dms.format = format::kAsc;
+    dms.format = FormatSurovych::Asc;
     dms.uhel = JednotkaUhlu::Dms;
     dms.delka = JednotkaDelky::Stopa;
     dms.souradnice = JednotkaDelky::Stopa;

@@ -26,7 +26,7 @@ struct Priprava {
     Workspace ws;
     Priprava() {
         const VysledekPridaniSurovych r =
-            PridatSurovaMereni(ws, {{test::DataPath("../../examples/sit.mtx"), 0}});
+            PridatSurovaMereni(ws, {{test::DataPath("../../examples/sit.mtx")}});
         EXPECT_EQ(r.pocetMereni, 312);
         // As if the analysis had run on these rows, and they were saved.
         ws.state.Computed(Step::Analysis);
