@@ -55,6 +55,8 @@ std::array<Popis, 4> SupplementaryColumns(DruhDoplnku kind) {
             return {&jazyk::Tpopis::cisloCIL, nullptr, nullptr, &jazyk::Tpopis::prevyseni};
         case DruhDoplnku::Provazeni:
             return {&jazyk::Tpopis::cisloCIL, nullptr, nullptr, nullptr};
+        case DruhDoplnku::Zadny:
+            break;
     }
     return {nullptr, nullptr, nullptr, nullptr};
 }

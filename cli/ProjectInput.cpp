@@ -73,7 +73,7 @@ void PrintProjectSettings(Session& s) {
     s.out << "Units: angles " << Name(kAngleUnits, KodJednotky(j.uhel)) << ", lengths "
           << Name(kLengthUnits, KodJednotky(j.delka)) << ", coordinates "
           << Name(kLengthUnits, KodJednotky(j.souradnice))
-          << (j.poradiSouradnice == 1 ? ", Y before X" : ", X before Y")
+          << (j.poradiSouradnice == PoradiOs::YX ? ", Y before X" : ", X before Y")
           << (j.souradnicovySystem ? ", geodetic axes" : ", mathematical axes") << "\n";
     s.out << "Language: " << (n.typJazyk == Jazyk::Cestina ? "cs" : "en") << "\n";
     const nastaveni::Tvyrovnani& v = n.vyrovnani;

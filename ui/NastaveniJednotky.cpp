@@ -86,8 +86,9 @@ NastaveniJednotkyOkno::NastaveniJednotkyOkno(QWidget* rodic, Workspace& ws)
     connect(system, &QComboBox::currentIndexChanged, osy,
             [this, osy](int i) { osy->setPixmap(Osy(i == 0, font())); });
     Nadpis(Q(t.zobrazeni));
-    Vyber(Q(t.souradnice), "jednotky.poradiSouradnice", {"XYZ", "YXZ"}, j.poradiSouradnice,
-          bajt(j.poradiSouradnice));
+    Vyber(Q(t.souradnice), "jednotky.poradiSouradnice", {"XYZ", "YXZ"},
+          static_cast<int>(j.poradiSouradnice),
+          [&j](int i) { j.poradiSouradnice = static_cast<PoradiOs>(i); });
     Dokoncit();
 }
 

@@ -76,7 +76,7 @@ const TsouradnicovaVelicina& Prvek(const Vektor& v, int i) {
 
 // The X and Y axes in the order of the settings, then Z.
 std::array<Osa, 3> Osy(const Tnastaveni& n) {
-    return n.jednotky.poradiSouradnice == 1 ? std::array<Osa, 3>{Osa::Y, Osa::X, Osa::Z}
+    return n.jednotky.poradiSouradnice == PoradiOs::YX ? std::array<Osa, 3>{Osa::Y, Osa::X, Osa::Z}
                                             : std::array<Osa, 3>{Osa::X, Osa::Y, Osa::Z};
 }
 

@@ -59,7 +59,7 @@ SloupecSeznamu SloupecCisla(const Workspace& ws, std::function<QString(int)> tex
 
 // The X and Y columns in the order of the settings, then Z: index 0 X, 1 Y, 2 Z.
 std::array<int, 3> PoradiOs(const Tnastaveni& n) {
-    return n.jednotky.poradiSouradnice == 1 ? std::array<int, 3>{1, 0, 2}
+    return n.jednotky.poradiSouradnice == PoradiOs::YX ? std::array<int, 3>{1, 0, 2}
                                             : std::array<int, 3>{0, 1, 2};
 }
 

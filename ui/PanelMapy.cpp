@@ -148,7 +148,7 @@ void PanelMapy::ZobrazitBod(const QString& cislo, const BodMapy* bod) {
     if (bod->jeNekontrolovany) html += "<p style='color:#c00000'>" + Html(d.sideShot) + "</p>";
     const FormatBunek f(ws_.nastaveni);
     // The coordinates in the order of the settings, each with its deviation.
-    const bool yPrvni = ws_.nastaveni.jednotky.poradiSouradnice == 1;
+    const bool yPrvni = ws_.nastaveni.jednotky.poradiSouradnice == PoradiOs::YX;
     struct Osa {
         QString nazev;
         Real hodnota, odchylka;

@@ -117,7 +117,7 @@ class SeznamBoduOkna : public SeznamVstupu {
                  [this](int i) { return Bod(i).kontrola[1] ? Znacka::Chyba : Znacka::Zadna; }});
             return s;
         }
-        const bool yx = ws_.nastaveni.jednotky.poradiSouradnice == 1;
+        const bool yx = ws_.nastaveni.jednotky.poradiSouradnice == PoradiOs::YX;
         const int osy[3] = {yx ? 1 : 0, yx ? 0 : 1, 2};
         for (int k = 0; k < 3; ++k) {
             const int osa = osy[k];
@@ -169,7 +169,7 @@ class SeznamBoduOkna : public SeznamVstupu {
                             b != nullptr ? f.Meritko(b->zkresleni) : QString()});
             return pole;
         }
-        const bool yx = ws_.nastaveni.jednotky.poradiSouradnice == 1;
+        const bool yx = ws_.nastaveni.jednotky.poradiSouradnice == PoradiOs::YX;
         for (const int osa : {yx ? 1 : 0, yx ? 0 : 1, 2}) {
             const Real v = b == nullptr ? Real{0}
                            : osa == 0   ? Real(b->X)
@@ -190,7 +190,7 @@ class SeznamBoduOkna : public SeznamVstupu {
         if (Meritko()) {
             b.zkresleni = Neprazdne(h[1], CisloZTextu(h[1]));
         } else {
-            const bool yx = ws_.nastaveni.jednotky.poradiSouradnice == 1;
+            const bool yx = ws_.nastaveni.jednotky.poradiSouradnice == PoradiOs::YX;
             std::optional<Real>* osy[3] = {yx ? &b.Y : &b.X, yx ? &b.X : &b.Y, &b.Z};
             for (int k = 0; k < 3; ++k) *osy[k] = SouradniceZTextu(h[1 + k], ws_.nastaveni);
         }
@@ -295,7 +295,7 @@ class SeznamBoduOkna : public SeznamVstupu {
         if (!nativni.empty()) r = PridatZadaneBody(ws_, nativni);
         if (csv.empty() || r.stopped) return r;
         exchange::CsvVolby volby;
-        if (ws_.nastaveni.jednotky.poradiSouradnice == 1) volby.poradi = "NYXZ";
+        if (ws_.nastaveni.jednotky.poradiSouradnice == PoradiOs::YX) volby.poradi = "NYXZ";
         OknoCsv okno(rodic, csv.front(), volby, TextyPlochy(ws_.nastaveni.typJazyk),
                      Q(ws_.jazyk.tlacitko.zrusit));
         if (dialogy.Ukazat(okno) != QDialog::Accepted || !okno.Chyba().isEmpty()) return r;
@@ -749,7 +749,7 @@ class SeznamOdchylekBoduOkna : public SeznamOdchylek {
 
   private:
     std::array<int, 3> Osy() const {
-        const bool yx = ws_.nastaveni.jednotky.poradiSouradnice == 1;
+        const bool yx = ws_.nastaveni.jednotky.poradiSouradnice == PoradiOs::YX;
         return {yx ? 1 : 0, yx ? 0 : 1, 2};
     }
     const Tbod& Bod(int i) const { return kopie_.bod[static_cast<std::size_t>(i)]; }

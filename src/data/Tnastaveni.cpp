@@ -141,7 +141,7 @@ uint8_t PocetProcesoru() {
 }
 
 void Tnastaveni::Default() {
-    jednotky = {JednotkaUhlu::Gon, JednotkaDelky::Metr, JednotkaDelky::Metr, true, 0};
+    jednotky = {JednotkaUhlu::Gon, JednotkaDelky::Metr, JednotkaDelky::Metr, true, PoradiOs::XY};
     presnost.uhel = {5, 3};
     presnost.delka = {4, 2};
     presnost.souradnice = {4, 2};

@@ -12,6 +12,13 @@
 
 namespace vertano {
 
+// The order of the plan coordinates in tables and lists (jednotky.poradiSouradnice,
+// stored in projects by its number).
+enum class PoradiOs : uint8_t {
+    XY = 0,  // X then Y
+    YX = 1,  // Y then X
+};
+
 // The records of the settings. Some names (Tsoubor, Tprotokol) are also used by
 // other modules for other records, so the settings keep theirs in a namespace.
 namespace nastaveni {
@@ -21,7 +28,7 @@ struct Tjednotky {
     JednotkaDelky delka = JednotkaDelky::Metr;
     JednotkaDelky souradnice = JednotkaDelky::Metr;
     bool souradnicovySystem = false;  // true geodetic axes, false mathematical
-    uint8_t poradiSouradnice = 0;     // 0 X then Y, 1 Y then X
+    PoradiOs poradiSouradnice = PoradiOs::XY;
 };
 
 struct Tzaokrouhleni {

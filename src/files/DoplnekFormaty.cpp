@@ -31,6 +31,8 @@ std::span<const Pole> PoleDruhu(DruhDoplnku druh) {
             return kPrevyseni;
         case DruhDoplnku::Provazeni:
             return kProvazeni;
+        case DruhDoplnku::Zadny:
+            break;
     }
     return {};
 }

@@ -43,7 +43,7 @@ void ProjitNastaveni(N& n, V& v) {
     v.Kod("jednotky.delka", j.delka, 0, 1);
     v.Kod("jednotky.souradnice", j.souradnice, 0, 1);
     v.Logicka("jednotky.souradnicovySystem", j.souradnicovySystem);
-    v.Bajt("jednotky.poradiSouradnice", j.poradiSouradnice, 0, 1);
+    v.Kod("jednotky.poradiSouradnice", j.poradiSouradnice, 0, 1);
     auto& p = n.presnost;
     v.Bajt("presnost.uhel.hodnota", p.uhel.hodnota, 0, 10);
     v.Bajt("presnost.delka.hodnota", p.delka.hodnota, 0, 10);

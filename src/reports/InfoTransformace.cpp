@@ -20,7 +20,7 @@ std::string Pocet(int32_t n) {
 
 // X before Y, or Y before X as the settings order them.
 bool YPredX(const Tnastaveni& n) {
-    return n.jednotky.poradiSouradnice == 1;
+    return n.jednotky.poradiSouradnice == PoradiOs::YX;
 }
 
 // Rows of X and Y in the coordinate order of the settings.

@@ -11,8 +11,8 @@ namespace vertano {
 namespace {
 
 // Index of X and Y in the order of the settings; Z is always 2.
-std::array<int, 3> PoradiOs(const Tnastaveni& n) {
-    return n.jednotky.poradiSouradnice == 1 ? std::array<int, 3>{1, 0, 2}
+std::array<int, 3> IndexyOs(const Tnastaveni& n) {
+    return n.jednotky.poradiSouradnice == PoradiOs::YX ? std::array<int, 3>{1, 0, 2}
                                             : std::array<int, 3>{0, 1, 2};
 }
 
@@ -64,7 +64,7 @@ void zapsatSouradnice(Tprotokol& protokol, const Tsouradnice& souradnice, const 
     if (!souradnice.ExistujePlnyBod()) return;
     const FormatCisel f(nastaveni);
     const JednotkyProtokolu u(jazyk);
-    const std::array<int, 3> osy = PoradiOs(nastaveni);
+    const std::array<int, 3> osy = IndexyOs(nastaveni);
     const std::array<std::string, 3> nazvy = NazvyOs(jazyk);
     const nastaveni::Tvyrovnani& t = nastaveni.transformace;
     const std::array<Real, 3> zadane = {t.odchylka_zadanaSmer, t.odchylka_zadanaZenit,

@@ -27,6 +27,8 @@ int32_t ChybyDruhu(const Tmereni& seznam, DruhDoplnku druh) {
             return k[0] + k[3];
         case DruhDoplnku::Provazeni:
             return k[0];
+        case DruhDoplnku::Zadny:
+            break;
     }
     return 0;
 }

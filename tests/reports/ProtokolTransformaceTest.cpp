@@ -128,7 +128,7 @@ TEST_F(TransformacniProtokol, PrepinaceVylouceniAPoradiOs) {
 
     n.prepinac.vylucovatZ = true;
     n.protokol.infoBodyIdent = true;
-    n.jednotky.poradiSouradnice = 1;
+    n.jednotky.poradiSouradnice = PoradiOs::YX;
     Transformovat();
     r = Postav();
     EXPECT_EQ(Hodnota(r, "Coordinates Y:"), "-");

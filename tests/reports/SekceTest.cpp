@@ -129,7 +129,7 @@ Tbod Bod(const std::string& cislo, Real x, Real y, bool fixni) {
 TEST_F(Sekce, CoordinateOrderYBeforeXSwapsColumnsDeviationsAndNotes) {
     Tsouradnice s;
     s.PridejBod(Bod("1", 100, 200, false));
-    n.jednotky.poradiSouradnice = 1;
+    n.jednotky.poradiSouradnice = PoradiOs::YX;
     n.transformace.odchylka_zadanaSmer = 0.004L;  // the note of X
     zapsatSouradnice(p, s, TmodelSite{}, n, j, {SloupceSouradnic::Druh::VstupniOdchylky},
                      "D-01-2 Identical");

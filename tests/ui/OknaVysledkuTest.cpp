@@ -109,7 +109,7 @@ class OknaVysledkuTest : public QObject {
             if (stopy) {
                 ws.nastaveni.jednotky.souradnice = JednotkaDelky::Stopa;
                 ws.nastaveni.jednotky.delka = JednotkaDelky::Stopa;
-                ws.nastaveni.jednotky.poradiSouradnice = 1;
+                ws.nastaveni.jednotky.poradiSouradnice = PoradiOs::YX;
             }
             const double k = stopy ? 1 / 0.3048 : 1;
             ui::test::SkriptDialogy dialogy;
