@@ -12,6 +12,7 @@
 #include "matice/ConjugateGradients.h"
 #include "matice/SparseLdlt.h"
 #include "matice/SparseNormalSolver.h"
+#include "matice/Supernodal.h"
 #include "matice/WorkerPool.h"
 
 namespace vertano::test {
@@ -224,6 +225,24 @@ TEST(SparseLdlt, TheFactorAndItsSelectedInverseAreTheSameBitsOnAnyNumberOfThread
             }
         }
         EXPECT_EQ(differ, 0) << threads << " threads";
+    }
+}
+
+// Large enough for the top supernodes to share the row pairs of their
+// products and recurrences among the threads.
+TEST(SparseLdlt, TheSelectedInverseOfALargeTopIsTheSameBitsOnAnyNumberOfThreads) {
+    const SparseSymmetric N = HeldGridNormal(Grid(90, 9));
+    SparseLdlt ldlt;
+    ASSERT_TRUE(ldlt.Factor(N, 2));
+    std::vector<Real> value;
+    std::vector<Real> diagonal;
+    ASSERT_TRUE(detail::SupernodalInverse(ldlt.Result(), 1, value, diagonal));
+    for (const int threads : {2, 3}) {
+        std::vector<Real> v;
+        std::vector<Real> d;
+        ASSERT_TRUE(detail::SupernodalInverse(ldlt.Result(), threads, v, d));
+        EXPECT_TRUE(v == value) << threads << " threads";
+        EXPECT_TRUE(d == diagonal) << threads << " threads";
     }
 }
 
