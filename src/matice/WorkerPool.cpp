@@ -13,7 +13,7 @@ WorkerPool::WorkerPool(int threads) {
     workers_.reserve(static_cast<std::size_t>(wanted));
     for (int i = 0; i < wanted; ++i) {
         try {
-            workers_.emplace_back([this, i] { Work(i); });
+            workers_.emplace_back([this] { Work(); });
         } catch (...) {
             break;  // fewer workers; the calling thread takes their tasks
         }
@@ -43,47 +43,65 @@ WorkerPool::Outcome WorkerPool::Guarded(const std::function<bool(int)>& task, in
     return outcome;
 }
 
-void WorkerPool::Work(int index) {
-    std::uint64_t seen = 0;
+int WorkerPool::Take(std::uint32_t round, int count) {
+    std::uint64_t v = next_.load();
+    for (;;) {
+        if (static_cast<std::uint32_t>(v >> 32) != round) return -1;
+        const auto k = static_cast<int>(v & 0xFFFFFFFFu);
+        if (k >= count) return -1;
+        if (next_.compare_exchange_weak(v, v + 1)) return k;
+    }
+}
+
+void WorkerPool::RunTaken(std::uint32_t round, const std::function<bool(int)>& task, int count) {
+    for (int k = Take(round, count); k >= 0; k = Take(round, count)) {
+        const Outcome outcome = Guarded(task, k);
+        bool last = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            outcome_[static_cast<std::size_t>(k)] = outcome;
+            last = ++finished_ == count;
+        }
+        if (last) done_.notify_all();
+    }
+}
+
+void WorkerPool::Work() {
+    std::uint32_t seen = 0;
     for (;;) {
         const std::function<bool(int)>* task = nullptr;
+        int count = 0;
+        std::uint32_t round = 0;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             start_.wait(lock, [&] { return stop_ || round_ != seen; });
             if (stop_) return;
             seen = round_;
-            if (index + 1 >= count_) continue;
+            round = round_;
             task = task_;
+            count = count_;
         }
-        const Outcome outcome = Guarded(*task, index + 1);
-        bool last = false;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            outcome_[static_cast<std::size_t>(index) + 1] = outcome;
-            last = --pending_ == 0;
-        }
-        if (last) done_.notify_one();
+        RunTaken(round, *task, count);
     }
 }
 
 bool WorkerPool::Run(int count, const std::function<bool(int)>& task) {
     if (count <= 0) return true;
-    const int shared = std::min(count - 1, static_cast<int>(workers_.size()));
+    std::uint32_t round = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         outcome_.assign(static_cast<std::size_t>(count), Outcome{});
         task_ = &task;
-        count_ = shared + 1;
-        pending_ = shared;
-        if (shared > 0) ++round_;
+        count_ = count;
+        finished_ = 0;
+        round = ++round_;
+        next_.store(static_cast<std::uint64_t>(round) << 32);
     }
-    if (shared > 0) start_.notify_all();
-    outcome_[0] = Guarded(task, 0);
-    for (int k = shared + 1; k < count; ++k)
-        outcome_[static_cast<std::size_t>(k)] = Guarded(task, k);
+    if (count > 1 && !workers_.empty()) start_.notify_all();
+    RunTaken(round, task, count);
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [this] { return pending_ == 0; });
+        done_.wait(lock, [&] { return finished_ == count; });
     }
     bool ok = true;
     bool fault = false;
