@@ -1,5 +1,6 @@
 #include "AdjustResults.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -10,6 +11,7 @@
 #include "adjustment/Tvahy.h"
 #include "adjustment/VysledekSite.h"
 #include "data/FixniOsy.h"
+#include "matice/WorkerPool.h"
 #include "supplementary/DoplnekDruh.h"
 #include "workspace/SouhrnVyrovnaniText.h"
 #include "workspace/VyrazeniMereni.h"
@@ -112,18 +114,66 @@ void ForEachShown(const VysledekSite& model, Real k, const Write& write) {
 
 // After the evaluation mezniOprava holds the adjusted value and odchylkaOprava
 // the deviation of it.
-void WriteObservations(JsonWriter& w, const VysledekSite& model, Real k) {
+void WriteObservation(JsonWriter& w, Velicina typ, const TmerenaVelicina& z) {
+    BeginObservation(w, typ, z);
+    w.Member("adjusted", z.mezniOprava);
+    w.Member("sigma_adjusted", z.odchylkaOprava);
+    MemberOrNull(w, "redundancy", z.redundance);
+    MemberOrNull(w, "mdb", z.mdb);
+    MemberOrNull(w, "mdb_shift", z.mdbPosun);
+    w.EndObject();
+}
+
+struct ShownSource {
+    Velicina typ = Velicina::Zadna;
+    const TmerenaVelicina* zdroj = nullptr;
+};
+
+// Observations written a block at a time: held whole, the text of a large
+// network's would be several times its model.
+constexpr std::size_t kObservationBlock = 8192;
+
+// The shown observations of sources [first, end), each a line (see
+// ForEachShown), by a writer of its own: the threads write the parts of a
+// block side by side and the lines are joined in order, so the document is
+// the one a single writer gives.
+std::vector<std::string> ObservationLines(const std::vector<ShownSource>& sources,
+                                          std::size_t first, std::size_t end, Real k) {
+    JsonWriter part(0);
+    TmerenaVelicina z;
+    for (std::size_t i = first; i < end; ++i) {
+        z = *sources[i].zdroj;
+        if (SkalovatMereni(z, &TmerenaVelicina::odchylkaOprava, k)) {
+            WriteObservation(part, sources[i].typ, z);
+        }
+    }
+    return part.TakeLines();
+}
+
+void WriteObservations(JsonWriter& w, const VysledekSite& model, Real k, int threads) {
     w.Key("observations");
     w.BeginArray();
-    ForEachShown(model, k, [&w](Velicina typ, const TmerenaVelicina& z) {
-        BeginObservation(w, typ, z);
-        w.Member("adjusted", z.mezniOprava);
-        w.Member("sigma_adjusted", z.odchylkaOprava);
-        MemberOrNull(w, "redundancy", z.redundance);
-        MemberOrNull(w, "mdb", z.mdb);
-        MemberOrNull(w, "mdb_shift", z.mdbPosun);
-        w.EndObject();
-    });
+    std::vector<ShownSource> sources;
+    for (const Velicina typ : druhy::kPoradi) {
+        for (const TmerenaVelicina& zdroj : druhy::Vektor(model, typ).zaznam) {
+            if (zdroj.jePlny) sources.push_back({typ, &zdroj});
+        }
+    }
+    WorkerPool pool(sources.size() > kObservationBlock / 4 ? threads : 1);
+    const auto parts = static_cast<std::size_t>(pool.Threads());
+    std::vector<std::vector<std::string>> lines(parts);
+    for (std::size_t first = 0; first < sources.size(); first += kObservationBlock) {
+        const std::size_t count = std::min(kObservationBlock, sources.size() - first);
+        (void)pool.Run(static_cast<int>(parts), [&](int part) {
+            const auto u = static_cast<std::size_t>(part);
+            lines[u] = ObservationLines(sources, first + count * u / parts,
+                                        first + count * (u + 1) / parts, k);
+            return true;
+        });
+        for (const std::vector<std::string>& part : lines) {
+            for (const std::string& line : part) w.Inline(line);
+        }
+    }
     w.EndArray();
 }
 
@@ -292,7 +342,7 @@ bool WriteAdjustmentJson(const Workspace& ws, const VysledkyVyrovnani& v,
     w.BeginObject();
     WriteSummary(w, v.souhrn);
     WritePoints(w, v.zobrazeni);
-    WriteObservations(w, ws.modelVyrovnany, k);
+    WriteObservations(w, ws.modelVyrovnany, k, ws.nastaveni.pocetVlaknaVse);
     WriteUncontrolled(w, v, ws.modelVyrovnany, k);
     WriteOutliers(w, v.odlehle);
     WriteOrientations(w, v.zobrazeni);

@@ -242,6 +242,11 @@ void JsonWriter::Null() {
     text_ += "null";
 }
 
+void JsonWriter::Inline(std::string_view json) {
+    BeforeValue();
+    text_ += json;
+}
+
 void JsonWriter::Member(std::string_view name, std::string_view text) {
     Key(name);
     String(text);

@@ -44,6 +44,10 @@ class JsonWriter {
     void Integer(int64_t value);
     void Bool(bool value);
     void Null();
+    // A value written whole by another writer of inline depth 0 (one line),
+    // placed as the next value: the pieces of a long array can then be
+    // written side by side and joined in order.
+    void Inline(std::string_view json);
 
     // Key and value in one call.
     void Member(std::string_view name, std::string_view text);

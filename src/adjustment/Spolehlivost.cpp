@@ -1,8 +1,10 @@
 #include "adjustment/Spolehlivost.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <map>
+#include <new>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -258,6 +260,66 @@ void OznacitSkupinu(const TmodelSite& m, const std::vector<TmerenaVelicina*>& ro
     }
 }
 
+// Groups of repeated pointings looked at by the threads at a time.
+constexpr std::size_t kBlokSkupin = 1 << 12;
+
+// How the figures of a group went in its thread.
+struct VysledekSkupiny {
+    SpolecnaChyba chyba;
+    bool spocteno = false;
+    bool porucha = false;  // a floating-point fault
+    bool pamet = false;    // not enough memory
+};
+
+VysledekSkupiny SpocistSkupinu(const TmodelSite& m, const Tsparse& radky,
+                               const std::vector<std::size_t>& cleny, Real delta0) {
+    VysledekSkupiny v;
+    try {
+        const FpGuard guard;
+        v.spocteno = SpolehlivostSkupiny(m, radky, cleny, delta0, v.chyba);
+        v.porucha = !guard.Ok();
+    } catch (const std::bad_alloc&) {
+        v.pamet = true;
+    }
+    return v;
+}
+
+// The common errors of the repeated pointings. The figures of a block of
+// groups are found by the threads, each group on its own (they only read the
+// model), then taken in group order as one thread would find them: the
+// first group without a cofactor ends it (its single observations and those
+// of the groups after it keep their figures), and a fault or a lack of
+// memory counts only when its group is reached, then in the calling thread.
+void ChybySkupin(const TmodelSite& m, const Tsparse& radky,
+                 const std::vector<TmerenaVelicina*>& rovnice, Real delta0) {
+    const std::vector<std::vector<std::size_t>> skupiny = OpakovanaMereni(rovnice);
+    std::vector<VysledekSkupiny> blok;
+    for (std::size_t od = 0; od < skupiny.size(); od += kBlokSkupin) {
+        const std::size_t pocet = std::min(kBlokSkupin, skupiny.size() - od);
+        blok.assign(pocet, VysledekSkupiny{});
+        // Some ten cofactors a group, each a search in the selected inverse.
+        const auto prace = static_cast<std::int64_t>(pocet) * 500;
+        (void)detail::InRangesAsOne(static_cast<int>(pocet), prace,
+                                    std::max(Stav(m).pocetVlakno, 1), [&](int prvni, int konec) {
+                                        for (int k = prvni; k < konec; ++k) {
+                                            const auto u = static_cast<std::size_t>(k);
+                                            blok[u] =
+                                                SpocistSkupinu(m, radky, skupiny[od + u], delta0);
+                                        }
+                                        return true;
+                                    });
+        for (std::size_t u = 0; u < pocet; ++u) {
+            const VysledekSkupiny& v = blok[u];
+            if (v.pamet) throw std::bad_alloc();
+            if (v.porucha) std::feraiseexcept(FE_INVALID);
+            if (!v.spocteno) return;
+            if (v.chyba.redundance < kMezNekontrolovane) {
+                OznacitSkupinu(m, rovnice, skupiny[od + u], v.chyba);
+            }
+        }
+    }
+}
+
 void Vynulovat(TmerenaVelicina& z) {
     z.redundance = -1;
     z.mdb = -1;
@@ -327,14 +389,7 @@ bool VypocetSpolehlivosti(TmodelSite& m, const Real alfa, SouhrnSpolehlivosti& s
             }
         }
     }
-    if (souhrn.jeVliv) {
-        for (const std::vector<std::size_t>& cleny : OpakovanaMereni(rovnice)) {
-            SpolecnaChyba s;
-            // Without a cofactor the single observations keep their figures.
-            if (!SpolehlivostSkupiny(m, radky, cleny, souhrn.delta0, s)) break;
-            if (s.redundance < kMezNekontrolovane) OznacitSkupinu(m, rovnice, cleny, s);
-        }
-    }
+    if (souhrn.jeVliv) ChybySkupin(m, radky, rovnice, souhrn.delta0);
     souhrn.pocetNekontrolovanych = PocetNekontrolovanych(m);
     souhrn.zavisleBody = ZavisleBody(m);
     if (!guard.Ok()) {

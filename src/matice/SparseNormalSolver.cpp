@@ -561,12 +561,13 @@ bool SparseNormalSolver::Solve(const NormalSystem& s, Tvector& dx) {
 bool SparseNormalSolver::Iterate(Tvector& xr) {
     const LdltFactor& M = ldlt_.Result();
     if (M.n != N_.n || factoredReduced_ != reduced_) return false;
-    if (!preconditioner_.Of(M)) preconditioner_ = Preconditioner(M);
+    if (!preconditioner_.Of(M)) preconditioner_ = Preconditioner(M, threads_);
     const double step = kCgStepCost * static_cast<double>(M.value.size() + N_.value.size());
     const double affordable = kCgShareOfFactor * ldlt_.FactorWork() / step;
     const auto most = static_cast<int32_t>(
         std::clamp(affordable, static_cast<double>(kCgFewest), static_cast<double>(kCgMost)));
-    const CgResult r = PreconditionedCg(N_, M, preconditioner_, b_, xr, most, kCgTolerance);
+    const CgResult r =
+        PreconditionedCg(N_, M, preconditioner_, b_, xr, most, kCgTolerance, threads_);
     iterationSteps_ += r.iterations;
     if (!r.converged) return false;
     ++iterated_;

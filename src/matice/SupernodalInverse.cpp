@@ -10,7 +10,9 @@
 //   Z11 by the same recurrence on dense rows.
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
+#include <utility>
 
 #include "matice/FpGuard.h"
 #include "matice/Kernels.h"
@@ -37,12 +39,25 @@ struct InverseScratch {
     std::vector<Real> col;         // a column of L11
     std::vector<SplitReal> colSplit;
     bool colSplits = true;
+    // Every column of L11 at once (width x width) for a shared Z21, and
+    // whether each splits.
+    std::vector<Real> columns;
+    std::vector<SplitReal> columnSplits;
+    std::vector<char> columnSplit;
 };
+
+// A product shares its row pairs among threads from this many multiply-adds
+// on: starting a thread costs some tens of microseconds.
+constexpr int64_t kRowPairWork = int64_t{1} << 19;
 
 class Inverse {
   public:
     Inverse(const LdltFactor& f, std::vector<Real>& value, std::vector<Real>& diagonal)
         : f_(f), value_(value), diagonal_(diagonal) {}
+
+    // Threads that share the row pairs of a large product (the top of the
+    // tree, which one thread runs before the subtrees); 1 within the subtrees.
+    int rowThreads_ = 1;
 
     void Supernode(int32_t s, InverseScratch& w) {
         const int32_t first = f_.supernode[s];
@@ -64,39 +79,56 @@ class Inverse {
                 splits = ToSplit(l21(k)[a], w.split[static_cast<std::size_t>(k) * mb + a]);
             }
         }
-        const auto product = [&](const auto* c0, const auto* c1, int32_t k) {
-            Real* p0 = w.p.data() + static_cast<std::size_t>(k) * mb;
-            Real* p1 = p0 + mb;
-            int32_t a = 0;
-            for (; a + 1 < mb; a += 2) {
-                const Real* y0 = w.y.data() + static_cast<std::size_t>(a) * mb;
-                const Sums2x2 x = Dot2x2(y0, y0 + mb, c0, c1, 0, mb);
+        // P row pair by row pair: rows a and a + 1 of Y against the columns
+        // of L21 two at a time (the last alone), each entry its own dot
+        // product, so that a large block can share its row pairs among
+        // threads, paired as in one thread.
+        const auto column = [&](int32_t k) -> std::pair<const Real*, const SplitReal*> {
+            if (splits) return {nullptr, w.split.data() + static_cast<std::size_t>(k) * mb};
+            return {l21(k), nullptr};
+        };
+        const auto pair = [&](int32_t a) {
+            const Real* y0 = w.y.data() + static_cast<std::size_t>(a) * mb;
+            int32_t k = 0;
+            for (; k + 1 < width; k += 2) {
+                Real* p0 = w.p.data() + static_cast<std::size_t>(k) * mb;
+                Real* p1 = p0 + mb;
+                const auto [r0, s0] = column(k);
+                const Sums2x2 x = splits ? Dot2x2(y0, y0 + mb, s0, s0 + mb, 0, mb)
+                                         : Dot2x2(y0, y0 + mb, r0, l21(k + 1), 0, mb);
                 p0[a] = x.s00;
                 p1[a] = x.s01;
                 p0[a + 1] = x.s10;
                 p1[a + 1] = x.s11;
             }
-            if (a < mb) {
+            if (k < width) {
+                Real* p0 = w.p.data() + static_cast<std::size_t>(k) * mb;
+                p0[a] = Dot(y0, l21(k), 0, mb);
+                p0[a + 1] = Dot(y0 + mb, l21(k), 0, mb);
+            }
+            return true;
+        };
+        const auto single = [&](int32_t a) {
+            const Real* y0 = w.y.data() + static_cast<std::size_t>(a) * mb;
+            int32_t k = 0;
+            for (; k + 1 < width; k += 2) {
+                Real* p0 = w.p.data() + static_cast<std::size_t>(k) * mb;
+                Real* p1 = p0 + mb;
+                const auto [r0, s0] = column(k);
                 const Sums2 x =
-                    Dot1x2(w.y.data() + static_cast<std::size_t>(a) * mb, c0, c1, 0, mb);
+                    splits ? Dot1x2(y0, s0, s0 + mb, 0, mb) : Dot1x2(y0, r0, l21(k + 1), 0, mb);
                 p0[a] = x.s0;
                 p1[a] = x.s1;
             }
+            if (k < width) w.p[static_cast<std::size_t>(k) * mb + a] = Dot(y0, l21(k), 0, mb);
+            return true;
         };
-        int32_t k = 0;
-        for (; k + 1 < width; k += 2) {
-            if (splits) {
-                const SplitReal* c = w.split.data() + static_cast<std::size_t>(k) * mb;
-                product(c, c + mb, k);
-            } else {
-                product(l21(k), l21(k + 1), k);
-            }
-        }
-        if (k < width) {
-            Real* p0 = w.p.data() + static_cast<std::size_t>(k) * mb;
-            for (int32_t a = 0; a < mb; ++a) {
-                p0[a] = Dot(w.y.data() + static_cast<std::size_t>(a) * mb, l21(k), 0, mb);
-            }
+        const int64_t work = static_cast<int64_t>(mb) * mb * width;
+        const auto body = RowPairsBody(0, mb, pair, single);
+        if (rowThreads_ > 1 && work >= kRowPairWork) {
+            InRangesAsOne((mb + 1) / 2, work, rowThreads_, body);
+        } else {
+            body(0, (mb + 1) / 2);
         }
         // Z21 by rows, from the last column: Z21[a][j] = -P[a][j] - the sum
         // over i > j of L11[i][j] Z21[a][i], two rows against the column of
@@ -105,18 +137,23 @@ class Inverse {
         const auto zr = [&](int32_t a) {
             return w.z21r.data() + static_cast<std::size_t>(a) * width;
         };
-        for (int32_t j = width - 1; j >= 0; --j) {
-            Column(first, j, width, w);
-            const Real* pj = w.p.data() + static_cast<std::size_t>(j) * mb;
-            int32_t a = 0;
-            for (; a + 1 < mb; a += 2) {
-                Sums2 x{0, 0};
-                WithColumn(w,
-                           [&](const auto* c) { x = Dot1x2(c, zr(a), zr(a + 1), j + 1, width); });
-                zr(a)[j] = -pj[a] - x.s0;
-                zr(a + 1)[j] = -pj[a + 1] - x.s1;
+        const int64_t recurrence = static_cast<int64_t>(mb) * width * width / 2;
+        if (rowThreads_ > 1 && recurrence >= kRowPairWork) {
+            SharedZ21(first, width, mb, w);
+        } else {
+            for (int32_t j = width - 1; j >= 0; --j) {
+                Column(first, j, width, w);
+                const Real* pj = w.p.data() + static_cast<std::size_t>(j) * mb;
+                int32_t a = 0;
+                for (; a + 1 < mb; a += 2) {
+                    Sums2 x{0, 0};
+                    WithColumn(
+                        w, [&](const auto* c) { x = Dot1x2(c, zr(a), zr(a + 1), j + 1, width); });
+                    zr(a)[j] = -pj[a] - x.s0;
+                    zr(a + 1)[j] = -pj[a + 1] - x.s1;
+                }
+                if (a < mb) zr(a)[j] = -pj[a] - Dot(w.col.data(), zr(a), j + 1, width);
             }
-            if (a < mb) zr(a)[j] = -pj[a] - Dot(w.col.data(), zr(a), j + 1, width);
         }
         w.z21.resize(static_cast<std::size_t>(width) * mb);
         for (int32_t a = 0; a < mb; ++a) {
@@ -179,6 +216,55 @@ class Inverse {
             w.col[i] = l11[i - j - 1];
             if (w.colSplits) w.colSplits = ToSplit(w.col[i], w.colSplit[i]);
         }
+    }
+
+    // Z21 as above with the row pairs shared among threads: the rows of Z21
+    // are independent, each pair runs every column from the last, paired as
+    // in one thread; the columns of L11 are laid out first, for all of them.
+    void SharedZ21(int32_t first, int32_t width, int32_t mb, InverseScratch& w) const {
+        const auto size = static_cast<std::size_t>(width) * width;
+        w.columns.assign(size, 0);
+        w.columnSplits.resize(size);
+        w.columnSplit.assign(static_cast<std::size_t>(width), 1);
+        for (int32_t j = 0; j < width; ++j) {
+            Real* col = w.columns.data() + static_cast<std::size_t>(j) * width;
+            SplitReal* split = w.columnSplits.data() + static_cast<std::size_t>(j) * width;
+            const Real* l11 = f_.value.data() + f_.start[first + j];
+            bool splits = true;
+            for (int32_t i = j + 1; i < width; ++i) {
+                col[i] = l11[i - j - 1];
+                if (splits) splits = ToSplit(col[i], split[i]);
+            }
+            w.columnSplit[static_cast<std::size_t>(j)] = splits ? 1 : 0;
+        }
+        const auto zr = [&](int32_t a) {
+            return w.z21r.data() + static_cast<std::size_t>(a) * width;
+        };
+        const auto column = [&](int32_t j) {
+            return w.columns.data() + static_cast<std::size_t>(j) * width;
+        };
+        const auto pair = [&](int32_t a) {
+            for (int32_t j = width - 1; j >= 0; --j) {
+                const Real* pj = w.p.data() + static_cast<std::size_t>(j) * mb;
+                const Sums2 x =
+                    w.columnSplit[static_cast<std::size_t>(j)]
+                        ? Dot1x2(w.columnSplits.data() + static_cast<std::size_t>(j) * width, zr(a),
+                                 zr(a + 1), j + 1, width)
+                        : Dot1x2(column(j), zr(a), zr(a + 1), j + 1, width);
+                zr(a)[j] = -pj[a] - x.s0;
+                zr(a + 1)[j] = -pj[a + 1] - x.s1;
+            }
+            return true;
+        };
+        const auto single = [&](int32_t a) {
+            for (int32_t j = width - 1; j >= 0; --j) {
+                const Real* pj = w.p.data() + static_cast<std::size_t>(j) * mb;
+                zr(a)[j] = -pj[a] - Dot(column(j), zr(a), j + 1, width);
+            }
+            return true;
+        };
+        const int64_t work = static_cast<int64_t>(mb) * width * width / 2;
+        InRangesAsOne((mb + 1) / 2, work, rowThreads_, RowPairsBody(0, mb, pair, single));
     }
 
     template <class Visit>
@@ -246,7 +332,9 @@ bool SupernodalInverse(const LdltFactor& f, int threads, std::vector<Real>& valu
                 if (mb > 0) parent[s] = owner[f.row[f.start[lastCol]]];
             }
             const SubtreePlan plan = PlanSubtrees(parent, own, threads);
+            inverse.rowThreads_ = threads;
             for (const int32_t s : plan.top) inverse.Supernode(s, scratch);
+            inverse.rowThreads_ = 1;
             TindexVector ranges(plan.groups.size() + 1);
             for (std::size_t g = 0; g < ranges.size(); ++g) ranges[g] = static_cast<int>(g);
             const bool ok = RunSplit(ranges, [&](int from, int end) {

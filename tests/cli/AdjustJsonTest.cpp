@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "AdjustResults.h"
 #include "JsonTestParser.h"
@@ -187,6 +188,40 @@ TEST_F(AdjustedWorkspace, OutliersKeepTheirTestValues) {
         }
     }
     EXPECT_EQ(i, json["outliers"].size());
+}
+
+// The threads share the conjugate gradients, the common errors of repeated
+// pointings and the writing of the observations; what they give must be the
+// document one thread gives, to the last digit.
+TEST(AdjustJson, TheSameDocumentOnAnyNumberOfThreads) {
+    SimulaceParametry p;
+    p.tvar = SimulaceTvar::Grid;
+    p.pocetBodu = 200;  // 9,600 observations: more than a block of them
+    SimulovanaSit sit;
+    std::string chyba;
+    ASSERT_TRUE(Simulovat(p, sit, chyba)) << chyba;
+    std::vector<std::string> first;
+    for (const int threads : {1, 2, 3}) {
+        Workspace ws;
+        ws.nastaveni.pocetVlaknaVse = static_cast<uint8_t>(threads);
+        ws.suroveMereni = sit.mereni;
+        ws.souradniceFixni = sit.zadane;
+        KontrolaVsehoMereni(ws.suroveMereni, ws.nastaveni, ws.chyby);
+        SilentInteraction ui(true);
+        ASSERT_TRUE(AnalyzaSuroveMereni(ws, ui).uspech) << ui.lastText;
+        ASSERT_TRUE(VyrovnaniSite(ws, ui).uspech) << ui.lastText;
+        std::vector<std::string> lines = AdjustmentJson(ws);
+        ASSERT_GT(lines.size(), 9000U);
+        if (threads == 1) {
+            first = std::move(lines);
+        } else {
+            EXPECT_TRUE(lines == first) << threads << " threads";
+        }
+        // Written by other threads than the adjustment's: still the same.
+        ws.nastaveni.pocetVlaknaVse = static_cast<uint8_t>(4 - threads);
+        EXPECT_TRUE(AdjustmentJson(ws) == first)
+            << threads << " threads, written by " << 4 - threads;
+    }
 }
 
 }  // namespace

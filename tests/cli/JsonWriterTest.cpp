@@ -102,6 +102,41 @@ TEST(JsonWriter, LinesHandedOnAreTheLinesKept) {
     EXPECT_EQ(calls, 1);
 }
 
+// Values written whole by writers of inline depth 0 and placed with Inline
+// give the document of one writer.
+TEST(JsonWriter, InlinedPiecesJoinIntoTheDocumentOfOneWriter) {
+    const auto item = [](JsonWriter& w, int i) {
+        w.BeginObject();
+        w.Member("i", static_cast<int32_t>(i));
+        w.Member("x", 0.1L * i);
+        w.Key("list");
+        w.BeginArray();
+        w.Null();
+        w.EndArray();
+        w.EndObject();
+    };
+    JsonWriter whole;
+    JsonWriter joined;
+    JsonWriter pieces(0);
+    for (int i = 0; i < 4; ++i) item(pieces, i);
+    const std::vector<std::string> lines = pieces.TakeLines();
+    ASSERT_EQ(lines.size(), 4U);
+    for (JsonWriter* w : {&whole, &joined}) {
+        w->BeginObject();
+        w->Key("items");
+        w->BeginArray();
+    }
+    for (int i = 0; i < 4; ++i) {
+        item(whole, i);
+        joined.Inline(lines[static_cast<std::size_t>(i)]);
+    }
+    for (JsonWriter* w : {&whole, &joined}) {
+        w->EndArray();
+        w->EndObject();
+    }
+    EXPECT_EQ(joined.Text(), whole.Text());
+}
+
 TEST(JsonWriter, StringsAreEscapedAndAlwaysValidUtf8) {
     const std::string nasty = std::string("a\"b\\c/\n\r\t\b\f") + '\x01' + '\x1f' + "\x7f" +
                               "P\xC5\x99\xC3\xAD" + "bram \xF0\x9F\x93\x90";

@@ -13,6 +13,7 @@
 
 #include "Reference.h"
 #include "matice/Matrix2.h"
+#include "matice/WorkerPool.h"
 
 namespace vertano {
 namespace {
@@ -359,6 +360,57 @@ TEST(ParallelFactorisations, CholeskyFailsInAWorkerAsInOneThread) {
     for (const int threads : {1, 2}) {
         Tmatrix m = a;
         EXPECT_FALSE(CholeskyDecomposition(m, d, n - 1, threads)) << threads;
+    }
+}
+
+TEST(WorkerPool, EveryTaskRunsOnceRoundAfterRoundAndOneFailureFailsTheRound) {
+    for (const int threads : kThreadCounts) {
+        WorkerPool pool(threads);
+        EXPECT_GE(pool.Threads(), 1);
+        EXPECT_LE(pool.Threads(), threads);
+        for (int round = 0; round < 50; ++round) {
+            const int count = 1 + round % 5;  // fewer and more tasks than threads
+            std::vector<std::atomic<int>> runs(static_cast<std::size_t>(count));
+            EXPECT_TRUE(pool.Run(count, [&](int k) {
+                ++runs[static_cast<std::size_t>(k)];
+                return true;
+            }));
+            for (const auto& r : runs) EXPECT_EQ(r.load(), 1) << threads << " threads";
+        }
+        std::atomic<int> ran{0};
+        EXPECT_FALSE(pool.Run(4, [&](int k) {
+            ++ran;
+            if (k == 3) throw std::runtime_error("task");
+            return k != 2;
+        }));
+        EXPECT_EQ(ran.load(), 4);
+        EXPECT_TRUE(pool.Run(0, [](int) { return false; }));
+    }
+}
+
+TEST(WorkerPool, AFaultOrALackOfMemoryInAnyTaskShowsInTheCallingThread) {
+    for (const int threads : kThreadCounts) {
+        WorkerPool pool(threads);
+        for (const int failing : {0, 1, 2}) {
+            {
+                FpGuard guard;
+                volatile Real zero = 0;
+                EXPECT_TRUE(pool.Run(3, [&](int k) {
+                    if (k == failing) {
+                        volatile Real q = zero / zero;
+                        (void)q;
+                    }
+                    return true;
+                }));
+                EXPECT_FALSE(guard.Ok()) << threads << " threads, task " << failing;
+            }
+            EXPECT_THROW((void)pool.Run(3,
+                                        [&](int k) {
+                                            if (k == failing) throw std::bad_alloc();
+                                            return true;
+                                        }),
+                         std::bad_alloc);
+        }
     }
 }
 

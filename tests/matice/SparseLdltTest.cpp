@@ -12,6 +12,8 @@
 #include "matice/ConjugateGradients.h"
 #include "matice/SparseLdlt.h"
 #include "matice/SparseNormalSolver.h"
+#include "matice/Supernodal.h"
+#include "matice/WorkerPool.h"
 
 namespace vertano::test {
 namespace {
@@ -226,6 +228,24 @@ TEST(SparseLdlt, TheFactorAndItsSelectedInverseAreTheSameBitsOnAnyNumberOfThread
     }
 }
 
+// Large enough for the top supernodes to share the row pairs of their
+// products and recurrences among the threads.
+TEST(SparseLdlt, TheSelectedInverseOfALargeTopIsTheSameBitsOnAnyNumberOfThreads) {
+    const SparseSymmetric N = HeldGridNormal(Grid(90, 9));
+    SparseLdlt ldlt;
+    ASSERT_TRUE(ldlt.Factor(N, 2));
+    std::vector<Real> value;
+    std::vector<Real> diagonal;
+    ASSERT_TRUE(detail::SupernodalInverse(ldlt.Result(), 1, value, diagonal));
+    for (const int threads : {2, 3}) {
+        std::vector<Real> v;
+        std::vector<Real> d;
+        ASSERT_TRUE(detail::SupernodalInverse(ldlt.Result(), threads, v, d));
+        EXPECT_TRUE(v == value) << threads << " threads";
+        EXPECT_TRUE(d == diagonal) << threads << " threads";
+    }
+}
+
 TEST(SparseLdlt, ADefectIsNamedTheSameOnAnyNumberOfThreads) {
     // The point 700 keeps one equation: nothing determines its y.
     const SparseSymmetric N = HeldGridNormal(Grid(40, 6, 700));
@@ -264,6 +284,39 @@ TEST(ConjugateGradients, OnTheFactorOfOtherWeightsReachEveryUnknownWithinItsPrec
     }
     // Too few steps allowed: said so, for the caller to factor instead.
     EXPECT_FALSE(PreconditionedCg(moved, old.Result(), M, b, x, 1, 1e-10L).converged);
+}
+
+TEST(ConjugateGradients, GiveTheSameBitsOnAnyNumberOfThreads) {
+    GridNetwork g = Grid(80, 7);
+    const SparseSymmetric N = HeldGridNormal(g);
+    std::mt19937 gen(8);
+    std::uniform_real_distribution<double> change(0.8, 1.25);
+    for (Real& p : g.p) p *= change(gen);
+    const SparseSymmetric moved = HeldGridNormal(g);
+    ASSERT_GT(moved.value.size(), 65536U);  // large enough for the rows to be shared
+    SparseLdlt old;
+    ASSERT_TRUE(old.Factor(N, 2));
+    const Tvector b = RandomVector(g.n, 22, -1e6, 1e6);
+    const Preconditioner serial(old.Result());
+    EXPECT_FALSE(serial.Shared());
+    Tvector one = b;
+    ASSERT_TRUE(serial.Solve(old.Result(), one));
+    Tvector x1;
+    const CgResult r1 = PreconditionedCg(moved, old.Result(), serial, b, x1, 60, 1e-10L);
+    ASSERT_TRUE(r1.converged);
+    for (const int threads : {2, 3}) {
+        const Preconditioner M(old.Result(), threads);
+        EXPECT_TRUE(M.Shared()) << threads << " threads";
+        WorkerPool pool(threads);
+        Tvector many = b;
+        ASSERT_TRUE(M.Solve(old.Result(), many, &pool));
+        EXPECT_EQ(many, one) << threads << " threads";
+        Tvector x;
+        const CgResult r = PreconditionedCg(moved, old.Result(), M, b, x, 60, 1e-10L, threads);
+        EXPECT_TRUE(r.converged);
+        EXPECT_EQ(r.iterations, r1.iterations) << threads << " threads";
+        EXPECT_EQ(x, x1) << threads << " threads";
+    }
 }
 
 TEST(SparseLdlt, AnalysesEachPatternOnceAndCopiesCarryTheFactor) {
