@@ -47,24 +47,25 @@ class Sestaveni {
         p_.Hlavicka(1, j_, vytvoreno_);
         const Tmereni& surova = v_.suroveMereni;
         if (s_.suroveMereni) {
-            zapsatMereni(p_, surova, v_.vahy, n_, j_, 1,
+            zapsatMereni(p_, surova, v_.vahy, n_, j_, TabulkaMereni::Surova,
                          "A-01 " + j_.popis.surova + " " + MalaPismena(j_.popis.mereni));
         }
         Tmereni pomocny;
         if (s_.rozdilPoloh) {
             Polohy(surova, pomocny, kRozdilyPoloh);
-            zapsatMereni(p_, pomocny, v_.vahy, n_, j_, 2,
+            zapsatMereni(p_, pomocny, v_.vahy, n_, j_, TabulkaMereni::Polohy,
                          "A-02 " + j_.tlacitko.rozdilPoloh + " [II-I]");
         }
         if (s_.prumerPoloh) {
             Polohy(surova, pomocny, kPrumeryPoloh);
-            zapsatMereni(p_, pomocny, v_.vahy, n_, j_, 2,
+            zapsatMereni(p_, pomocny, v_.vahy, n_, j_, TabulkaMereni::Polohy,
                          "A-03 " + j_.tlacitko.prumerPoloh + " [I/II]");
         }
         if (s_.prumerSkupin) {
             if (!s_.prumerPoloh) Polohy(surova, pomocny, kPrumeryPoloh);
             if (!PrumerSkupin(pomocny)) throw ChybaProtokolu("The set means cannot be computed");
-            zapsatMereni(p_, pomocny, v_.vahy, n_, j_, 3, "A-04 " + j_.tlacitko.prumerSkupin);
+            zapsatMereni(p_, pomocny, v_.vahy, n_, j_, TabulkaMereni::Skupiny,
+                         "A-04 " + j_.tlacitko.prumerSkupin);
         }
     }
 
@@ -88,7 +89,8 @@ class Sestaveni {
         const jazyk::Tpopis& p = j_.popis;
         const jazyk::Ttlacitko& t = j_.tlacitko;
         if (s_.mereniKamen)
-            zapsatMereni(p_, v_.mereniKamen, v_.vahy, n_, j_, 2, "B-01 " + t.kamenKamen);
+            zapsatMereni(p_, v_.mereniKamen, v_.vahy, n_, j_, TabulkaMereni::Polohy,
+                         "B-01 " + t.kamenKamen);
         if (s_.bodyFix) {
             zapsatSouradnice(p_, SMeritkem(v_.fixni), v_.vyrovnany, n_, j_,
                              SeMeritky(s_.bodyFixMeritko),
@@ -101,17 +103,18 @@ class Sestaveni {
         }
         if (s_.merPredVyr) MereniPredVyrovnanim();
         const std::string druhy[] = {p.smer, p.zenit, p.delka};
+        const Velicina veliciny[] = {Velicina::Smer, Velicina::Zenit, Velicina::Delka};
         if (s_.vnitrniPresnost) {
             for (int k = 1; k <= 3; ++k) {
                 zapsatVnitrniPresnost(
-                    p_, v_.vahy, n_, j_, k,
+                    p_, v_.vahy, n_, j_, veliciny[k - 1],
                     "B-05-" + std::to_string(k) + " " + p.vnitrniPresnost + " - " + druhy[k - 1]);
             }
         }
         if (s_.vnejsiPresnost) {
             for (int k = 1; k <= 3; ++k) {
                 zapsatVnejsiPresnost(
-                    p_, v_.vahy, n_, j_, k,
+                    p_, v_.vahy, n_, j_, veliciny[k - 1],
                     "B-06-" + std::to_string(k) + " " + p.vnejsiPresnost + " - " + druhy[k - 1]);
             }
         }
@@ -121,13 +124,18 @@ class Sestaveni {
         const jazyk::Tpopis& p = j_.popis;
         const std::string& nazev = j_.tlacitko.mereniPredVyrovnanim;
         zapsatMereni(p_, v_.mereniVyrovnani, v_.vahy, n_, j_,
-                     VolbaProtokolu(s_.merPredVyrOdchyl, 1) == 0 ? 4 : 2, "B-04 " + nazev);
+                     VolbaProtokolu(s_.merPredVyrOdchyl, 1) == 0 ? TabulkaMereni::SOdchylkami
+                                                                 : TabulkaMereni::Polohy,
+                     "B-04 " + nazev);
         const TdoplnkoveMereni& d = v_.doplnek;
-        zapsatDoplnek(p_, d.delka, n_, j_, 1,
+        zapsatDoplnek(p_, d.delka, n_, j_, DruhDoplnku::Delka,
                       "B-04-2 " + nazev + " - " + p.delka + " (" + MalaPismena(p.doplnek) + ")");
-        zapsatDoplnek(p_, d.smernik, n_, j_, 2, "B-04-3 " + nazev + " - " + p.smernik);
-        zapsatDoplnek(p_, d.prevyseni, n_, j_, 3, "B-04-4 " + nazev + " - " + p.prevyseni);
-        zapsatDoplnek(p_, d.provazeni, n_, j_, 4, "B-04-5 " + nazev + " - " + p.provazovani);
+        zapsatDoplnek(p_, d.smernik, n_, j_, DruhDoplnku::Smernik,
+                      "B-04-3 " + nazev + " - " + p.smernik);
+        zapsatDoplnek(p_, d.prevyseni, n_, j_, DruhDoplnku::Prevyseni,
+                      "B-04-4 " + nazev + " - " + p.prevyseni);
+        zapsatDoplnek(p_, d.provazeni, n_, j_, DruhDoplnku::Provazeni,
+                      "B-04-5 " + nazev + " - " + p.provazovani);
     }
 
     void CastC() {

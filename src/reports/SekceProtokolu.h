@@ -12,6 +12,7 @@
 #include "mereni/Tmereni.h"
 #include "reports/TextyProtokolu.h"
 #include "reports/Tprotokol.h"
+#include "supplementary/DoplnekDruh.h"
 
 namespace vertano {
 
@@ -21,18 +22,20 @@ namespace vertano {
 // list has no data for it. A value that cannot be reported throws
 // ChybaProtokolu; the report builders catch it.
 
-// Measurements grouped by station. Types: 1 raw measurements (with instrument
-// and target heights), 2 face differences or means and the marked-point values,
-// 3 set means, 4 measurements before the adjustment with their standard
-// deviations (the kinds' a-priori deviations of `vahy` as notes).
+// The tables of measurements grouped by station: the raw measurements (with
+// instrument and target heights), the face differences or means and the
+// marked-point values, the set means, and the measurements before the
+// adjustment with their standard deviations (the kinds' a-priori deviations of
+// `vahy` as notes).
+enum class TabulkaMereni : uint8_t { Surova, Polohy, Skupiny, SOdchylkami };
+
 void zapsatMereni(Tprotokol& protokol, const Tmereni& mereni, const Tvahy& vahy,
-                  const Tnastaveni& nastaveni, const Tjazyk& jazyk, int typ,
+                  const Tnastaveni& nastaveni, const Tjazyk& jazyk, TabulkaMereni tabulka,
                   const std::string& nadpis);
 
-// One kind of supplementary measurement, numbered 1, 2, ...: types 1 slope
-// distances, 2 bearings, 3 height differences, 4 plumbing ties.
+// One kind of supplementary measurement, numbered 1, 2, ...
 void zapsatDoplnek(Tprotokol& protokol, const Tmereni& mereni, const Tnastaveni& nastaveni,
-                   const Tjazyk& jazyk, int typ, const std::string& nadpis);
+                   const Tjazyk& jazyk, DruhDoplnku druh, const std::string& nadpis);
 
 // The columns of a coordinate table after the coordinates: none, the scale
 // factors ("-" for the default factor), the deviations of the input, or the
@@ -56,12 +59,13 @@ void zapsatElipsoid(Tprotokol& protokol, const Tsouradnice& souradnice, const Vy
                     const Tnastaveni& nastaveni, const Tjazyk& jazyk, PresnostProtokolu presnost,
                     const std::string& nadpis);
 
-// Internal and external precision of directions (typ 1), zenith angles (2) and
-// slope distances (3), with the deviation for the network after the table.
+// Internal and external precision of directions, zenith angles or slope
+// distances (`velicina` Smer, Zenit or Delka), with the deviation for the
+// network after the table.
 void zapsatVnitrniPresnost(Tprotokol& protokol, const Tvahy& vahy, const Tnastaveni& nastaveni,
-                           const Tjazyk& jazyk, int typ, const std::string& nadpis);
+                           const Tjazyk& jazyk, Velicina velicina, const std::string& nadpis);
 void zapsatVnejsiPresnost(Tprotokol& protokol, const Tvahy& vahy, const Tnastaveni& nastaveni,
-                          const Tjazyk& jazyk, int typ, const std::string& nadpis);
+                          const Tjazyk& jazyk, Velicina velicina, const std::string& nadpis);
 
 // The observations of a vector flagged as outliers, with their test values;
 // `druh` is a report kind from Smer to Provazeni.

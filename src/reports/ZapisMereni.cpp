@@ -7,10 +7,9 @@ namespace vertano {
 
 namespace {
 
-constexpr int kSurova = 1;
-constexpr int kPolohy = 2;
-constexpr int kSkupiny = 3;
-constexpr int kSOdchylkami = 4;
+constexpr TabulkaMereni kSurova = TabulkaMereni::Surova;
+constexpr TabulkaMereni kSkupiny = TabulkaMereni::Skupiny;
+constexpr TabulkaMereni kSOdchylkami = TabulkaMereni::SOdchylkami;
 
 // A deviation of a row: "-" while not set (negative).
 std::string OdchylkaNeboPomlcka(Real odchylka, bool uhel, const FormatCisel& f) {
@@ -21,7 +20,7 @@ std::string DelkaNeboNula(const Tzaznam& z, const FormatCisel& f) {
     return z.MaDelku() ? f.Delka(z.delka) : "0";
 }
 
-std::vector<Sloupec> SloupceMereni(const Tjazyk& j, int typ, const Tvahy& vahy,
+std::vector<Sloupec> SloupceMereni(const Tjazyk& j, TabulkaMereni typ, const Tvahy& vahy,
                                    const FormatCisel& f) {
     const jazyk::Tpopis& p = j.popis;
     const JednotkyProtokolu u(j);
@@ -53,7 +52,7 @@ std::string ZenitNeboPomlcka(const Tzaznam& z, const FormatCisel& f) {
     return z.poloha ? "-" : "-II";
 }
 
-RadekTabulky RadekMereni(const Tzaznam& z, int typ, const FormatCisel& f,
+RadekTabulky RadekMereni(const Tzaznam& z, TabulkaMereni typ, const FormatCisel& f,
                          const std::string& nepouzito) {
     RadekTabulky r;
     if (typ != kSkupiny) r.push_back(CeleCislo(z.skupina));
@@ -73,7 +72,8 @@ RadekTabulky RadekMereni(const Tzaznam& z, int typ, const FormatCisel& f,
 
 // "[serial] station", with the instrument height for raw measurements. A
 // station number without rows has no name to show.
-std::string RadekStanoviska(int32_t poradi, const Tzaznam* prvni, int typ, const FormatCisel& f) {
+std::string RadekStanoviska(int32_t poradi, const Tzaznam* prvni, TabulkaMereni typ,
+                            const FormatCisel& f) {
     std::string s = "[" + CeleCislo(poradi) + "]";
     if (prvni == nullptr) return s;
     s += " " + prvni->cislo_stn;
@@ -84,7 +84,7 @@ std::string RadekStanoviska(int32_t poradi, const Tzaznam* prvni, int typ, const
 }  // namespace
 
 void zapsatMereni(Tprotokol& protokol, const Tmereni& mereni, const Tvahy& vahy,
-                  const Tnastaveni& nastaveni, const Tjazyk& jazyk, int typ,
+                  const Tnastaveni& nastaveni, const Tjazyk& jazyk, TabulkaMereni typ,
                   const std::string& nadpis) {
     if (!mereni.ExistujePlnyZaznam()) return;
     const FormatCisel f(nastaveni);
@@ -113,36 +113,37 @@ void zapsatMereni(Tprotokol& protokol, const Tmereni& mereni, const Tvahy& vahy,
 }
 
 void zapsatDoplnek(Tprotokol& protokol, const Tmereni& mereni, const Tnastaveni& nastaveni,
-                   const Tjazyk& jazyk, int typ, const std::string& nadpis) {
+                   const Tjazyk& jazyk, DruhDoplnku druh, const std::string& nadpis) {
     if (!mereni.ExistujePlnyZaznam()) return;
     const FormatCisel f(nastaveni);
     const jazyk::Tpopis& p = jazyk.popis;
     const JednotkyProtokolu u(jazyk);
     const nastaveni::Tdoplnek& d = nastaveni.doplnek;
-    // Kinds: 1 distance, 2 bearing, 3 height difference, 4 plumbing tie.
-    const bool uhel = typ == 2;
-    const Real vychozi = typ == 1   ? d.odchylka_delka
-                         : typ == 2 ? d.odchylka_smernik
-                         : typ == 3 ? d.odchylka_prevyseni
-                                    : d.odchylka_provazeni;
+    const bool uhel = druh == DruhDoplnku::Smernik;
+    const bool delka = druh == DruhDoplnku::Delka;
+    const bool provazeni = druh == DruhDoplnku::Provazeni;
+    const Real vychozi = delka                            ? d.odchylka_delka
+                         : uhel                           ? d.odchylka_smernik
+                         : druh == DruhDoplnku::Prevyseni ? d.odchylka_prevyseni
+                                                          : d.odchylka_provazeni;
     Sekce sekce;
     sekce.nadpis = nadpis;
     Tabulka& t = sekce.tabulka;
     t.sloupce.push_back({jazyk.protokol.serioveCislo, "", ""});
     t.sloupce.push_back({p.cisloSTN, "", ""});
-    if (typ == 1) t.sloupce.push_back({p.vyskaSTN, u.delka, ""});
+    if (delka) t.sloupce.push_back({p.vyskaSTN, u.delka, ""});
     t.sloupce.push_back({p.cisloCIL, "", ""});
-    if (typ == 1) t.sloupce.push_back({p.vyskaCIL, u.delka, ""});
-    if (typ != 4) t.sloupce.push_back({p.merenaHodnota, u.Hodnota(uhel), ""});
+    if (delka) t.sloupce.push_back({p.vyskaCIL, u.delka, ""});
+    if (!provazeni) t.sloupce.push_back({p.merenaHodnota, u.Hodnota(uhel), ""});
     t.sloupce.push_back({p.smerOdchylka, u.Odchylka(uhel), OdchylkaNeboPomlcka(vychozi, uhel, f)});
     int32_t n = 0;
     for (const Tzaznam& z : mereni.zaznam) {
         if (!z.JePlny()) continue;
         RadekTabulky r{CeleCislo(++n), z.cislo_stn};
-        if (typ == 1) r.push_back(f.Delka(z.vyska_stn));
+        if (delka) r.push_back(f.Delka(z.vyska_stn));
         r.push_back(z.jeVyrazeno ? z.cislo_cil + " (" + p.nepouzito + ")" : z.cislo_cil);
-        if (typ == 1) r.push_back(f.Delka(z.vyska_cil));
-        if (typ != 4) r.push_back(f.Hodnota(uhel, z.delka));
+        if (delka) r.push_back(f.Delka(z.vyska_cil));
+        if (!provazeni) r.push_back(f.Hodnota(uhel, z.delka));
         r.push_back(OdchylkaNeboPomlcka(z.sig_delka, uhel, f));
         t.radky.push_back(std::move(r));
     }

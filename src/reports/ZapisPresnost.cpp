@@ -10,14 +10,13 @@ namespace vertano {
 
 namespace {
 
-// Types 1 directions, 2 zenith angles, 3 slope distances.
-const Tvaha& VahaTypu(const Tvahy& vahy, int typ) {
-    switch (typ) {
-        case 1:
+const Tvaha& VahaVeliciny(const Tvahy& vahy, Velicina velicina) {
+    switch (velicina) {
+        case Velicina::Smer:
             return vahy.smer;
-        case 2:
+        case Velicina::Zenit:
             return vahy.zenit;
-        case 3:
+        case Velicina::Delka:
             return vahy.delka;
         default:
             throw ChybaProtokolu("Unknown kind of precision table");
@@ -44,11 +43,11 @@ void ZapsatCelkovou(Tprotokol& protokol, const Tjazyk& j, Real odchylka, bool uh
 }  // namespace
 
 void zapsatVnitrniPresnost(Tprotokol& protokol, const Tvahy& vahy, const Tnastaveni& nastaveni,
-                           const Tjazyk& jazyk, int typ, const std::string& nadpis) {
-    const TvnitrniPresnost& p = VahaTypu(vahy, typ).vnitrniPresnost;
+                           const Tjazyk& jazyk, Velicina velicina, const std::string& nadpis) {
+    const TvnitrniPresnost& p = VahaVeliciny(vahy, velicina).vnitrniPresnost;
     if (!p.odchylkaSkupina.ExistujePlnyZaznam()) return;
     const FormatCisel f(nastaveni);
-    const bool uhel = typ != 3;
+    const bool uhel = velicina != Velicina::Delka;
     const jazyk::Tpopis& t = jazyk.popis;
     const JednotkyProtokolu u(jazyk);
     Sekce sekce;
@@ -94,12 +93,12 @@ void zapsatVnitrniPresnost(Tprotokol& protokol, const Tvahy& vahy, const Tnastav
 }
 
 void zapsatVnejsiPresnost(Tprotokol& protokol, const Tvahy& vahy, const Tnastaveni& nastaveni,
-                          const Tjazyk& jazyk, int typ, const std::string& nadpis) {
-    const TvnejsiPresnost& p = VahaTypu(vahy, typ).vnejsiPresnost;
+                          const Tjazyk& jazyk, Velicina velicina, const std::string& nadpis) {
+    const TvnejsiPresnost& p = VahaVeliciny(vahy, velicina).vnejsiPresnost;
     if (!p.odchylkaTrojuhelnik.ExistujePlnyZaznam()) return;
     const FormatCisel f(nastaveni);
-    const bool uhel = typ != 3;
-    const bool trojuhelniky = typ == 1;
+    const bool uhel = velicina != Velicina::Delka;
+    const bool trojuhelniky = velicina == Velicina::Smer;
     const jazyk::Tpopis& t = jazyk.popis;
     const JednotkyProtokolu u(jazyk);
     Sekce sekce;

@@ -13,7 +13,7 @@ namespace {
 // Index of X and Y in the order of the settings; Z is always 2.
 std::array<int, 3> IndexyOs(const Tnastaveni& n) {
     return n.jednotky.poradiSouradnice == PoradiOs::YX ? std::array<int, 3>{1, 0, 2}
-                                            : std::array<int, 3>{0, 1, 2};
+                                                       : std::array<int, 3>{0, 1, 2};
 }
 
 std::array<std::string, 3> NazvyOs(const Tjazyk& j) {

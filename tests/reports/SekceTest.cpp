@@ -64,7 +64,7 @@ TEST_F(Sekce, StationsGetTheirOwnRowsAndEmptyOnesOnlyTheirLines) {
     // A row of station 1 after station 3: still station 1's, and only there;
     // station 3 is not lost because the list ends with another station.
     m.PridejZaznam(Radek(1, "A", "D", 2));
-    zapsatMereni(p, m, Tvahy{}, n, j, 1, "A-01 Raw");
+    zapsatMereni(p, m, Tvahy{}, n, j, TabulkaMereni::Surova, "A-01 Raw");
     EXPECT_EQ(Tabulka(), (std::vector<std::string>{
                              "A  B    C[m]     D[gon]     E[gon]      F[m]",
                              "--------------------------------------------",
@@ -89,7 +89,7 @@ TEST_F(Sekce, MeasurementsBeforeAdjustmentNoteTheKindsDeviations) {
     m.zaznam[0].sig_smer = 0.5L * kPi / 200000;
     Tvahy vahy;
     vahy.smer.odchylka = kPi / 200000;
-    zapsatMereni(p, m, vahy, n, j, 4, "B-04 Before");
+    zapsatMereni(p, m, vahy, n, j, TabulkaMereni::SOdchylkami, "B-04 Before");
     EXPECT_TRUE(Obsahuje("F: Horizontal direction - Standard deviation [mgon] (1.000)"));
     EXPECT_TRUE(Obsahuje("H: Slope distance - Standard deviation [mm] (-)"));
     EXPECT_EQ(Tabulka().back(), "1  B  100.00000  100.00000  100.0000    0.500        -      -");
@@ -103,7 +103,7 @@ TEST_F(Sekce, SupplementaryDeviationNotSetIsADashZeroIsANumber) {
         z.sig_delka = sig;
         m.PridejZaznam(z);
     }
-    zapsatDoplnek(p, m, n, j, 3, "B-04-4 Height difference");
+    zapsatDoplnek(p, m, n, j, DruhDoplnku::Prevyseni, "B-04-4 Height difference");
     EXPECT_TRUE(Obsahuje("E: Standard deviation [mm] (1.00)"));
     const std::vector<std::string> t = Tabulka();
     ASSERT_EQ(t.size(), 4u);
