@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include "NastaveniDialogy.h"
 #include "Texty.h"
 #include "workspace/Workspace.h"
@@ -35,18 +37,15 @@ NastaveniProtokolOkno::NastaveniProtokolOkno(QWidget* rodic, Workspace& ws)
         Zaskrtnuti(
             Cislovani(++cislo, text), klic, pole, [&pole](bool b) { pole = b; }, skupina);
     };
+    // A section with its variant (PresnostProtokolu or DalsiSloupec), whose
+    // numbers are the places in the list.
     const auto sVariantou = [&](const QString& text, const QString& klic, bool& pole,
-                                const QStringList& varianty, uint8_t& varianta) {
-        ZaskrtnutiSVyberem(
-            Cislovani(++cislo, text), klic, pole, [&pole](bool b) { pole = b; }, varianty, varianta,
-            [&varianta](int i) { varianta = static_cast<uint8_t>(i); }, skupina);
-    };
-    const auto sPresnosti = [&](const QString& text, const QString& klic, bool& pole,
-                                const QStringList& varianty, PresnostProtokolu& varianta) {
+                                const QStringList& varianty, auto& varianta) {
+        using Varianta = std::remove_reference_t<decltype(varianta)>;
         ZaskrtnutiSVyberem(
             Cislovani(++cislo, text), klic, pole, [&pole](bool b) { pole = b; }, varianty,
-            static_cast<int>(varianta),
-            [&varianta](int i) { varianta = static_cast<PresnostProtokolu>(i); }, skupina);
+            static_cast<int>(varianta), [&varianta](int i) { varianta = static_cast<Varianta>(i); },
+            skupina);
     };
     const auto skupinaRadku = [&](const char* pismeno, const std::string& nazev, int s) {
         Nadpis(QString(pismeno) + ". " + Q(nazev));
@@ -74,11 +73,11 @@ NastaveniProtokolOkno::NastaveniProtokolOkno(QWidget* rodic, Workspace& ws)
 
     skupinaRadku("C", t.vyrovnaniSite, kVyrovnani);
     box(Q(p.zakladniInformace), "infoVyr", r.infoVyr);
-    sPresnosti(Q(p.vyrovnane) + " " + souradnice, "sourVyr", r.sourVyr, presnosti,
+    sVariantou(Q(p.vyrovnane) + " " + souradnice, "sourVyr", r.sourVyr, presnosti,
                r.sourVyrPresnost);
-    sPresnosti(Q(t.elipsoidy), "elipsVyr", r.elipsVyr, presnosti, r.elipsVyrPresnost);
+    sVariantou(Q(t.elipsoidy), "elipsVyr", r.elipsVyr, presnosti, r.elipsVyrPresnost);
     box(Q(t.odlehleHodnoty), "odlehleVyr", r.odlehleVyr);
-    sPresnosti(Q(p.vyrovnana) + " " + Male(p.mereni), "merVyr", r.merVyr, presnosti,
+    sVariantou(Q(p.vyrovnana) + " " + Male(p.mereni), "merVyr", r.merVyr, presnosti,
                r.merVyrPresnost);
 
     skupinaRadku("D", t.transformaceSVyrovnanim, kTransformace);
@@ -87,19 +86,19 @@ NastaveniProtokolOkno::NastaveniProtokolOkno(QWidget* rodic, Workspace& ws)
     box(Q(t.informace) + " - " + identicke, "infoBodyIdent", r.infoBodyIdent);
     box(Q(t.informace) + " - " + Male(t.transformace), "infoTransKlic1", r.infoTransKlicSVyr);
     box(Q(t.odlehleHodnoty), "odlehleTrans", r.odlehleTrans);
-    sPresnosti(Q(p.vyrovnane) + " " + identicke, "sourVyrTrans", r.sourVyrTrans, presnosti,
+    sVariantou(Q(p.vyrovnane) + " " + identicke, "sourVyrTrans", r.sourVyrTrans, presnosti,
                r.sourVyrTransPresnost);
-    sPresnosti(Q(p.transformovane) + " " + souradnice, "sourTrans1", r.sourTransSVyr, presnosti,
+    sVariantou(Q(p.transformovane) + " " + souradnice, "sourTrans1", r.sourTransSVyr, presnosti,
                r.sourTransSVyrPresnost);
-    sPresnosti(Q(p.transformovane) + " " + elipsoidy, "elipTrans1", r.elipTransSVyr, presnosti,
+    sVariantou(Q(p.transformovane) + " " + elipsoidy, "elipTrans1", r.elipTransSVyr, presnosti,
                r.elipTransSVyrPresnost);
 
     skupinaRadku("E", t.bodASmernik, kBodSmernik);
     box(Q(t.identickeBody), "bodyIdentTrans2", r.bodyIdentTransBodSm);
     box(Q(t.informace) + " - " + Male(t.transformace), "infoTransKlic2", r.infoTransKlicBodSm);
-    sPresnosti(Q(p.transformovane) + " " + souradnice, "sourTrans2", r.sourTransBodSm, presnosti,
+    sVariantou(Q(p.transformovane) + " " + souradnice, "sourTrans2", r.sourTransBodSm, presnosti,
                r.sourTransBodSmPresnost);
-    sPresnosti(Q(p.transformovane) + " " + elipsoidy, "elipTrans2", r.elipTransBodSm, presnosti,
+    sVariantou(Q(p.transformovane) + " " + elipsoidy, "elipTrans2", r.elipTransBodSm, presnosti,
                r.elipTransBodSmPresnost);
     Dokoncit();
 }

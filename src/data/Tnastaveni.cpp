@@ -118,10 +118,10 @@ nastaveni::Tprotokol Protokol() {
     p.sourTransSVyr = true;
     p.infoTransKlicBodSm = true;
     p.sourTransBodSm = true;
-    p.bodyFixMeritko = 1;
-    p.sourPredVyrMeritko = 1;
-    p.merPredVyrOdchyl = 0;
-    p.bodyIdentTransSVyrOdchyl = 0;
+    p.bodyFixMeritko = DalsiSloupec::Ne;
+    p.sourPredVyrMeritko = DalsiSloupec::Ne;
+    p.merPredVyrOdchyl = DalsiSloupec::Ano;
+    p.bodyIdentTransSVyrOdchyl = DalsiSloupec::Ano;
     p.sourVyrPresnost = PresnostProtokolu::Aposteriori;
     p.elipsVyrPresnost = PresnostProtokolu::Aposteriori;
     p.merVyrPresnost = PresnostProtokolu::Aposteriori;

@@ -5,7 +5,7 @@
 #include "data/Hladina.h"
 #include "data/Jazyk.h"
 #include "data/Odhad.h"
-#include "data/PresnostProtokolu.h"
+#include "data/VariantyProtokolu.h"
 #include "data/ZdrojVah.h"
 #include "matice/Real.h"
 #include "mereni/Jednotky.h"
@@ -192,11 +192,11 @@ struct Tprotokol {
     bool prumerSkupin = false;
     bool mereniKamen = false;
     bool bodyFix = false;
-    uint8_t bodyFixMeritko = 0;
+    DalsiSloupec bodyFixMeritko = DalsiSloupec::Ano;
     bool sourPredVyr = false;
-    uint8_t sourPredVyrMeritko = 0;
+    DalsiSloupec sourPredVyrMeritko = DalsiSloupec::Ano;
     bool merPredVyr = false;
-    uint8_t merPredVyrOdchyl = 0;
+    DalsiSloupec merPredVyrOdchyl = DalsiSloupec::Ano;
     bool vnitrniPresnost = false;
     bool vnejsiPresnost = false;
     bool infoVyr = false;
@@ -208,7 +208,7 @@ struct Tprotokol {
     bool merVyr = false;
     PresnostProtokolu merVyrPresnost = PresnostProtokolu::Apriori;
     bool bodyIdentTransSVyr = false;
-    uint8_t bodyIdentTransSVyrOdchyl = 0;
+    DalsiSloupec bodyIdentTransSVyrOdchyl = DalsiSloupec::Ano;
     bool infoBodyIdent = false;
     bool infoTransKlicSVyr = false;
     bool sourVyrTrans = false;

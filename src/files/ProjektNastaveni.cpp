@@ -168,11 +168,11 @@ void ProjitNastaveni(N& n, V& v) {
     v.Logicka("protokol.prumerSkupin", o.prumerSkupin);
     v.Logicka("protokol.mereniKamen", o.mereniKamen);
     v.Logicka("protokol.bodyFix", o.bodyFix);
-    v.Bajt("protokol.bodyFixMeritko", o.bodyFixMeritko, 0, 1);
+    v.Kod("protokol.bodyFixMeritko", o.bodyFixMeritko, 0, 1);
     v.Logicka("protokol.sourPredVyr", o.sourPredVyr);
-    v.Bajt("protokol.sourPredVyrMeritko", o.sourPredVyrMeritko, 0, 1);
+    v.Kod("protokol.sourPredVyrMeritko", o.sourPredVyrMeritko, 0, 1);
     v.Logicka("protokol.merPredVyr", o.merPredVyr);
-    v.Bajt("protokol.merPredVyrOdchyl", o.merPredVyrOdchyl, 0, 1);
+    v.Kod("protokol.merPredVyrOdchyl", o.merPredVyrOdchyl, 0, 1);
     v.Logicka("protokol.vnitrniPresnost", o.vnitrniPresnost);
     v.Logicka("protokol.vnejsiPresnost", o.vnejsiPresnost);
     v.Logicka("protokol.infoVyr", o.infoVyr);
@@ -184,7 +184,7 @@ void ProjitNastaveni(N& n, V& v) {
     v.Logicka("protokol.merVyr", o.merVyr);
     v.Kod("protokol.merVyrPresnost", o.merVyrPresnost, 0, 2);
     v.Logicka("protokol.bodyIdentTrans1", o.bodyIdentTransSVyr);
-    v.Bajt("protokol.bodyIdentTrans1Odchyl", o.bodyIdentTransSVyrOdchyl, 0, 1);
+    v.Kod("protokol.bodyIdentTrans1Odchyl", o.bodyIdentTransSVyrOdchyl, 0, 1);
     v.Logicka("protokol.infoBodyIdent", o.infoBodyIdent);
     v.Logicka("protokol.infoTransKlic1", o.infoTransKlicSVyr);
     v.Logicka("protokol.sourVyrTrans", o.sourVyrTrans);

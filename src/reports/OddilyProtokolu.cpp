@@ -64,13 +64,13 @@ const std::vector<std::string>& KodyOddilu() {
 
 void VsechnyOddily(nastaveni::Tprotokol& p) {
     for (const auto& [kod, prepinac] : Oddily()) p.*prepinac = true;
-    p.bodyFixMeritko = 0;
-    p.sourPredVyrMeritko = 0;
-    p.merPredVyrOdchyl = 0;
+    p.bodyFixMeritko = DalsiSloupec::Ano;
+    p.sourPredVyrMeritko = DalsiSloupec::Ano;
+    p.merPredVyrOdchyl = DalsiSloupec::Ano;
     p.sourVyrPresnost = PresnostProtokolu::Obe;
     p.elipsVyrPresnost = PresnostProtokolu::Obe;
     p.merVyrPresnost = PresnostProtokolu::Obe;
-    p.bodyIdentTransSVyrOdchyl = 0;
+    p.bodyIdentTransSVyrOdchyl = DalsiSloupec::Ano;
     p.sourVyrTransPresnost = PresnostProtokolu::Obe;
     p.sourTransSVyrPresnost = PresnostProtokolu::Obe;
     p.elipTransSVyrPresnost = PresnostProtokolu::Obe;

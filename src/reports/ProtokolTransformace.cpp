@@ -37,7 +37,7 @@ class Sestaveni {
         p_.Hlavicka(4, j_, vytvoreno_);
         const std::string nazev = j_.nadpis.zakladniInfoTransformaceSVyrovnanim + " - ";
         if (s_.bodyIdentTransSVyr)
-            IdentickeBody("D", VolbaProtokolu(s_.bodyIdentTransSVyrOdchyl, 1) == 0
+            IdentickeBody("D", VolbaSloupce(s_.bodyIdentTransSVyrOdchyl) == DalsiSloupec::Ano
                                    ? SloupceSouradnic::Druh::VstupniOdchylky
                                    : SloupceSouradnic::Druh::Zadne);
         if (s_.infoBodyIdent) {

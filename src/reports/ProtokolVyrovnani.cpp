@@ -16,11 +16,10 @@ namespace {
 constexpr int32_t kRozdilyPoloh = 1;
 constexpr int32_t kPrumeryPoloh = 2;
 
-// The variant of the given points and the coordinates before the adjustment: 0
-// with the scale factors, 1 without.
-SloupceSouradnic SeMeritky(uint8_t varianta) {
-    return {VolbaProtokolu(varianta, 1) == 0 ? SloupceSouradnic::Druh::Meritko
-                                             : SloupceSouradnic::Druh::Zadne};
+// The columns of the given points and of the coordinates before the adjustment.
+SloupceSouradnic SeMeritky(DalsiSloupec meritka) {
+    return {VolbaSloupce(meritka) == DalsiSloupec::Ano ? SloupceSouradnic::Druh::Meritko
+                                                       : SloupceSouradnic::Druh::Zadne};
 }
 
 class Sestaveni {
@@ -124,8 +123,9 @@ class Sestaveni {
         const jazyk::Tpopis& p = j_.popis;
         const std::string& nazev = j_.tlacitko.mereniPredVyrovnanim;
         zapsatMereni(p_, v_.mereniVyrovnani, v_.vahy, n_, j_,
-                     VolbaProtokolu(s_.merPredVyrOdchyl, 1) == 0 ? TabulkaMereni::SOdchylkami
-                                                                 : TabulkaMereni::Polohy,
+                     VolbaSloupce(s_.merPredVyrOdchyl) == DalsiSloupec::Ano
+                         ? TabulkaMereni::SOdchylkami
+                         : TabulkaMereni::Polohy,
                      "B-04 " + nazev);
         const TdoplnkoveMereni& d = v_.doplnek;
         zapsatDoplnek(p_, d.delka, n_, j_, DruhDoplnku::Delka,

@@ -116,8 +116,4 @@ Velicina VelicinaDruhu(DruhProtokolu druh) {
     }
 }
 
-int VolbaProtokolu(uint8_t bajt, int posledni) {
-    return std::min(static_cast<int>(bajt), posledni);
-}
-
 }  // namespace vertano

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/PresnostProtokolu.h"
+#include "data/VariantyProtokolu.h"
 #include "mereni/Velicina.h"
 
 namespace vertano {
@@ -22,10 +22,6 @@ std::string MalaPismena(std::string_view text);
 // " (A priori accuracy)", " (A posteriori accuracy)",
 // " (A priori / A posteriori accuracy)".
 std::string PriponaPresnosti(const Tjazyk& jazyk, PresnostProtokolu presnost);
-
-// A variant byte of the report settings, 0 .. posledni (a value beyond is taken
-// as the last).
-int VolbaProtokolu(uint8_t bajt, int posledni);
 
 // Observation kinds of the outlier and adjusted-observation tables, in the
 // order of the report's sections; the supplementary kinds from DoplnekDelka to

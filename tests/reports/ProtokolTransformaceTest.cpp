@@ -141,7 +141,7 @@ TEST_F(TransformacniProtokol, PrepinaceVylouceniAPoradiOs) {
 
     ZadneOddily(n.protokol);
     n.protokol.bodyIdentTransSVyr = true;
-    n.protokol.bodyIdentTransSVyrOdchyl = 1;
+    n.protokol.bodyIdentTransSVyrOdchyl = DalsiSloupec::Ne;
     r = Postav();
     EXPECT_TRUE(Ma(r, "D-01-2 Identical points - Output coordinate system"));
     EXPECT_FALSE(Ma(r, "F: Coordinate"));
