@@ -53,7 +53,7 @@ std::unique_ptr<Workspace> Pripravit(int pocetBodu, int vlaken) {
     ws->suroveMereni = sit.mereni;
     vertano::KontrolaVsehoMereni(ws->suroveMereni, ws->nastaveni, ws->chyby);
     ws->souradniceFixni = sit.zadane;
-    vertano::KontrolaSouradnic(ws->souradniceFixni, vertano::kBodyVstupFixni, ws->chyby);
+    vertano::KontrolaSouradnic(ws->souradniceFixni, vertano::BodyVstup::Fixni, ws->chyby);
     return ws;
 }
 

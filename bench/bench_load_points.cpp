@@ -69,7 +69,7 @@ void Load(benchmark::State& state, Soubor druh) {
     Tnastaveni s;
     s.Default();
     // Deviations are given with identical points; given points have none.
-    s.okno.bodyVstup = druh == Soubor::BodyOdchylky ? kBodyVstupIdenticke : kBodyVstupFixni;
+    s.okno.bodyVstup = druh == Soubor::BodyOdchylky ? BodyVstup::Identicke : BodyVstup::Fixni;
     for (auto _ : state) {
         Tsouradnice body;
         Tinfo info;

@@ -31,7 +31,7 @@ void BM_KontrolaSouradnic(benchmark::State& state) {
     Tsouradnice s = Sit(static_cast<int>(state.range(0)));
     Tchyby chyby;
     for (auto _ : state) {
-        KontrolaSouradnic(s, kBodyVstupFixni, chyby);
+        KontrolaSouradnic(s, BodyVstup::Fixni, chyby);
         benchmark::DoNotOptimize(chyby.souradniceFixniCekovyPocetChyb);
     }
     state.SetComplexityN(state.range(0));

@@ -41,7 +41,7 @@ std::unique_ptr<Workspace> Analysed(int points, vertano::SolverChoice choice) {
     ws->suroveMereni = sit.mereni;
     vertano::KontrolaVsehoMereni(ws->suroveMereni, ws->nastaveni, ws->chyby);
     ws->souradniceFixni = sit.zadane;
-    vertano::KontrolaSouradnic(ws->souradniceFixni, vertano::kBodyVstupFixni, ws->chyby);
+    vertano::KontrolaSouradnic(ws->souradniceFixni, vertano::BodyVstup::Fixni, ws->chyby);
     vertano::SilentInteraction ui(true);
     vertano::AnalyzaSuroveMereni(*ws, ui);
     ws->modelVyrovnany.NastavitVolbuResice(choice);

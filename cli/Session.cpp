@@ -68,7 +68,7 @@ void ApplyOptions(const Options& o, Tnastaveni& s) {
     if (given("--coord-unit")) s.jednotky.souradnice = o.coordUnit;
     if (given("--yxz")) s.souborVstup.typSouradnice = 1;
     // The only point list the command line loads is the given network points.
-    s.okno.bodyVstup = kBodyVstupFixni;
+    s.okno.bodyVstup = BodyVstup::Fixni;
     if (o.to) s.souborVystup.typSuroveMereni = static_cast<uint8_t>(KodFormatu(*o.to));
     if (o.angleDecimals >= 0) s.presnost.uhel.hodnota = static_cast<uint8_t>(o.angleDecimals);
     if (o.lengthDecimals >= 0) s.presnost.delka.hodnota = static_cast<uint8_t>(o.lengthDecimals);

@@ -91,7 +91,7 @@ void RunCoordinateFile(std::vector<std::string> lines, const Tnastaveni& s, bool
             Require(sig == -1 || (sig > 0 && sig < 100), "deviation out of range", b.cislo);
     }
     Tchyby chyby;
-    KontrolaSouradnic(points, identicke ? kBodyVstupIdenticke : kBodyVstupFixni, chyby);
+    KontrolaSouradnic(points, identicke ? BodyVstup::Identicke : BodyVstup::Fixni, chyby);
 
     std::vector<std::string> text;
     if (!UlozDoStringList(points, text).ok || !WriteCoordinateFile(text, s).ok) return;

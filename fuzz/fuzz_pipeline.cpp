@@ -51,7 +51,7 @@ void Configure(uint8_t selector, Tnastaveni& s) {
     s.jednotky.souradnice = feet;
     s.souborVstup.typSuroveMereni = selector & 1;
     s.souborVstup.typSouradnice = kFormatXYZ;
-    s.okno.bodyVstup = kBodyVstupFixni;
+    s.okno.bodyVstup = BodyVstup::Fixni;
     // One worker: the machine is shared, and libFuzzer runs one input at a time.
     s.pocetVlaknaVse = 1;
 }
@@ -74,7 +74,7 @@ void LoadPoints(Workspace& ws, std::vector<std::string> lines) {
         Require(PridejBodyFixVse(ws.souradniceFixni, lines, id, true).ok,
                 "accepted points are not appended");
     }
-    KontrolaSouradnic(ws.souradniceFixni, kBodyVstupFixni, ws.chyby);
+    KontrolaSouradnic(ws.souradniceFixni, BodyVstup::Fixni, ws.chyby);
 }
 
 void LoadSupplementary(Workspace& ws, DruhDoplnku druh, std::vector<std::string> lines) {

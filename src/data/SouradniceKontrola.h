@@ -8,9 +8,13 @@ class Tchyby;
 class Tnastaveni;
 class Tsouradnice;
 
-// Which point list a coordinate check serves (the window setting okno.bodyVstup).
-inline constexpr uint8_t kBodyVstupFixni = 1;      // given network points
-inline constexpr uint8_t kBodyVstupIdenticke = 2;  // identical points, output system
+// Which point list a coordinate check or an "add points" serves (the window
+// setting okno.bodyVstup).
+enum class BodyVstup : uint8_t {
+    Zadne = 0,
+    Fixni = 1,      // given network points
+    Identicke = 2,  // identical points, output system
+};
 
 // Checks a coordinate list after a load, a project opening or an edit: flags in
 // every full point whether its number occurs elsewhere in the list ([0]), whether
@@ -20,7 +24,7 @@ inline constexpr uint8_t kBodyVstupIdenticke = 2;  // identical points, output s
 // analyses is duplicates plus points coincident in space for the given points,
 // and duplicates only for the identical points (two identical points may well
 // share a position). Any other `bodyVstup` changes nothing.
-void KontrolaSouradnic(Tsouradnice& souradnice, uint8_t bodyVstup, Tchyby& chyby);
+void KontrolaSouradnic(Tsouradnice& souradnice, BodyVstup bodyVstup, Tchyby& chyby);
 
 // Checks the scale-factor list: duplicates as above ([0], counter X) and factors
 // not strictly inside (mezMaxVstup.hodnota_zkresleniMin, hodnota_zkresleniMax)

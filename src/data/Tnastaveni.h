@@ -5,6 +5,7 @@
 #include "data/Hladina.h"
 #include "data/Jazyk.h"
 #include "data/Odhad.h"
+#include "data/SouradniceKontrola.h"
 #include "data/VariantyProtokolu.h"
 #include "data/ZdrojVah.h"
 #include "matice/Real.h"
@@ -70,7 +71,7 @@ struct Tokno {
     uint8_t souradniceVstup = 0;
     uint8_t odchylkyVstup = 0;
     uint8_t kovariancniMatice = 0;
-    uint8_t bodyVstup = 0;
+    BodyVstup bodyVstup = BodyVstup::Zadne;
     uint8_t grafika = 0;
     uint8_t doplnek = 0;
     uint8_t protokol = 0;

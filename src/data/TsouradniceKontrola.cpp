@@ -80,8 +80,8 @@ int KontrolaTotoznosti(std::vector<Tbod>& body, int flag, bool sZ) {
 
 }  // namespace
 
-void KontrolaSouradnic(Tsouradnice& souradnice, uint8_t bodyVstup, Tchyby& chyby) {
-    if (bodyVstup != kBodyVstupFixni && bodyVstup != kBodyVstupIdenticke) return;
+void KontrolaSouradnic(Tsouradnice& souradnice, BodyVstup bodyVstup, Tchyby& chyby) {
+    if (bodyVstup != BodyVstup::Fixni && bodyVstup != BodyVstup::Identicke) return;
     const int duplicity = KontrolaDuplicit(souradnice.bod);
     const int vProstoru = KontrolaTotoznosti(souradnice.bod, kTotozneVProstoru, true);
     const int vRovine = KontrolaTotoznosti(souradnice.bod, kTotozneVRovine, false);
@@ -90,7 +90,7 @@ void KontrolaSouradnic(Tsouradnice& souradnice, uint8_t bodyVstup, Tchyby& chyby
     pocty.X = duplicity;
     pocty.Y = vProstoru;
     pocty.Z = vRovine - vProstoru;  // points that coincide in plan only
-    if (bodyVstup == kBodyVstupFixni) {
+    if (bodyVstup == BodyVstup::Fixni) {
         chyby.souradniceFixniPocetChyb = pocty;
         chyby.souradniceFixniCekovyPocetChyb = duplicity + vProstoru;
     } else {

@@ -201,9 +201,9 @@ bool CoordinateLoadReport::AllLoaded() const {
 CoordinateLoadReport NacteniSouboru(Tsouradnice& souradnice, Tinfo& info,
                                     const Tnastaveni& nastaveni, const std::vector<fs::path>& cesty,
                                     Tchyby& chyby) {
-    const uint8_t bodyVstup = nastaveni.okno.bodyVstup;
-    if (bodyVstup != kBodyVstupFixni && bodyVstup != kBodyVstupIdenticke) return {};
-    const bool fixni = bodyVstup == kBodyVstupFixni;
+    const BodyVstup bodyVstup = nastaveni.okno.bodyVstup;
+    if (bodyVstup != BodyVstup::Fixni && bodyVstup != BodyVstup::Identicke) return {};
+    const bool fixni = bodyVstup == BodyVstup::Fixni;
     Nacitani nacitani;
     nacitani.typSouboru = fixni ? info::kSouradniceFixni : info::kSouradniceTransformaceVstup;
     nacitani.formatKod = nastaveni.souborVstup.typSouradnice;

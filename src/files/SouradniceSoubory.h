@@ -36,8 +36,8 @@ struct CoordinateLoadReport {
 };
 
 // The "add points" command for the files the user chose, in that order, into the
-// list served by okno.bodyVstup: 1 the given network points (file list
-// souborySouradniceFixni, points fixed), 2 the identical points
+// list served by okno.bodyVstup: the given network points (file list
+// souborySouradniceFixni, points fixed), the identical points
 // (souborySouradniceTransformaceVstup, not fixed, lines with up to three
 // standard deviations: ReadIdenticalPointFile); any other value does nothing.
 // Each file is read with the format souborVstup.typSouradnice in the unit

@@ -45,7 +45,7 @@ Zastaveni ChybyDoplnku(const Workspace& ws, const int32_t cislo, std::string pod
 // input lists after every change; they are run again here so that a list edited
 // without its check can never slip through.
 std::optional<Zastaveni> KontrolaVstupu(Workspace& ws) {
-    KontrolaSouradnic(ws.souradniceFixni, kBodyVstupFixni, ws.chyby);
+    KontrolaSouradnic(ws.souradniceFixni, BodyVstup::Fixni, ws.chyby);
     KontrolaMeritka(ws.souradniceMeritko, ws.nastaveni, ws.chyby);
     ws.doplnekVstup.KontrolaCelkova(ws.nastaveni, ws.chyby);
     const Tchyby& c = ws.chyby;

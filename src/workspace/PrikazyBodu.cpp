@@ -13,7 +13,7 @@ namespace vertano {
 
 CoordinateLoadReport PridatZadaneBody(Workspace& ws,
                                       const std::vector<std::filesystem::path>& cesty) {
-    ws.nastaveni.okno.bodyVstup = kBodyVstupFixni;
+    ws.nastaveni.okno.bodyVstup = BodyVstup::Fixni;
     CoordinateLoadReport r =
         NacteniSouboru(ws.souradniceFixni, ws.info, ws.nastaveni, cesty, ws.chyby);
     if (r.RegisteredFiles() > 0) {
@@ -77,7 +77,7 @@ jazyk::Toznameni OznameniPridaniIdentickych(const Workspace& ws, const Coordinat
 
 CoordinateLoadReport PridatIdentickeBody(Workspace& ws,
                                          const std::vector<std::filesystem::path>& cesty) {
-    ws.nastaveni.okno.bodyVstup = kBodyVstupIdenticke;
+    ws.nastaveni.okno.bodyVstup = BodyVstup::Identicke;
     CoordinateLoadReport r =
         NacteniSouboru(ws.souradniceTransformaceVstup, ws.info, ws.nastaveni, cesty, ws.chyby);
     if (r.RegisteredFiles() > 0) {

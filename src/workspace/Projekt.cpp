@@ -40,8 +40,8 @@ void KontrolaSeznamu(Workspace& ws) {
     ws.suroveMereni.JeZkontrolovanoNastavit(false);
     IdentifikujSkupiny(ws.suroveMereni);
     KontrolaMereni(ws.suroveMereni, ws.nastaveni, ws.chyby, false);
-    KontrolaSouradnic(ws.souradniceFixni, kBodyVstupFixni, ws.chyby);
-    KontrolaSouradnic(ws.souradniceTransformaceVstup, kBodyVstupIdenticke, ws.chyby);
+    KontrolaSouradnic(ws.souradniceFixni, BodyVstup::Fixni, ws.chyby);
+    KontrolaSouradnic(ws.souradniceTransformaceVstup, BodyVstup::Identicke, ws.chyby);
     KontrolaMeritka(ws.souradniceMeritko, ws.nastaveni, ws.chyby);
     ws.doplnekVstup.KontrolaCelkova(ws.nastaveni, ws.chyby);
 }

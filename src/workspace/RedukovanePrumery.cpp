@@ -14,7 +14,7 @@ namespace {
 
 // Shows the notification of every faulty list; true when there is none.
 bool VstupyPouzitelne(Workspace& ws, Interaction& interakce, VysledekRedukovanychPrumeru& v) {
-    KontrolaSouradnic(ws.souradniceFixni, kBodyVstupFixni, ws.chyby);
+    KontrolaSouradnic(ws.souradniceFixni, BodyVstup::Fixni, ws.chyby);
     KontrolaMeritka(ws.souradniceMeritko, ws.nastaveni, ws.chyby);
     const bool body = ws.chyby.souradniceFixniCekovyPocetChyb > 0;
     const bool meritko = ws.chyby.souradniceMeritkoCekovyPocetChyb > 0;

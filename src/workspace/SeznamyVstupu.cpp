@@ -271,10 +271,10 @@ bool FixovatOsyBodu(Tsouradnice& body, const Tvyber& vyber, const FixniOsy osy) 
 void ZkontrolovatBody(Workspace& ws, SeznamBodu druh, Tsouradnice& body) {
     switch (druh) {
         case SeznamBodu::Fixni:
-            KontrolaSouradnic(body, kBodyVstupFixni, ws.chyby);
+            KontrolaSouradnic(body, BodyVstup::Fixni, ws.chyby);
             break;
         case SeznamBodu::Identicke:
-            KontrolaSouradnic(body, kBodyVstupIdenticke, ws.chyby);
+            KontrolaSouradnic(body, BodyVstup::Identicke, ws.chyby);
             break;
         case SeznamBodu::Meritko:
             KontrolaMeritka(body, ws.nastaveni, ws.chyby);

@@ -48,7 +48,7 @@ int32_t Analyzovat(Workspace& ws, std::string& chyba) {
         return oznameni::kChyba;
     }
     // The counters may be older than the list (an edit, a project opened).
-    KontrolaSouradnic(ws.souradniceTransformaceVstup, kBodyVstupIdenticke, ws.chyby);
+    KontrolaSouradnic(ws.souradniceTransformaceVstup, BodyVstup::Identicke, ws.chyby);
     if (ws.souradniceTransformaceVstup.PocetPlnychBodu() < kNejmenePar ||
         ws.chyby.souradniceTransformaceVstupCekovyPocetChyb != 0) {
         chyba = DuplicitniCisla(ws.souradniceTransformaceVstup);

@@ -93,7 +93,7 @@ CoordinateLoadReport PridatBodyCsv(Workspace& ws, const std::vector<fs::path>& c
         r.files.push_back(f);
     }
     ws.souradniceFixni.SeraditPoradi();
-    KontrolaSouradnic(ws.souradniceFixni, kBodyVstupFixni, ws.chyby);
+    KontrolaSouradnic(ws.souradniceFixni, BodyVstup::Fixni, ws.chyby);
     if (registrovano > 0) {
         ws.state.GivenPointsChanged();
         ProtokolPridanychSouboru(ws, info::kSouradniceFixni, registrovano);
@@ -129,7 +129,7 @@ VysledekImportuSite ImportovatSit(Workspace& ws, const fs::path& cesta) {
         ++v.pocetBodu;
     }
     ws.souradniceFixni.SeraditPoradi();
-    KontrolaSouradnic(ws.souradniceFixni, kBodyVstupFixni, ws.chyby);
+    KontrolaSouradnic(ws.souradniceFixni, BodyVstup::Fixni, ws.chyby);
     for (const DruhDoplnku druh : doplnek::kPoradiKontroly) {
         Tmereni* cil = ws.doplnekVstup.Seznam(druh);
         for (const Tzaznam& z : import.doplnky.Seznam(druh)->zaznam) {

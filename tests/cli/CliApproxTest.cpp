@@ -27,7 +27,7 @@ using test::RunCli;
 // The workspace the analysis leaves after reading the files of a network.
 void Analysed(Workspace& ws, const std::string& raw, const std::string& given,
               VysledekAnalyzy* vysledek = nullptr) {
-    ws.nastaveni.okno.bodyVstup = kBodyVstupFixni;
+    ws.nastaveni.okno.bodyVstup = BodyVstup::Fixni;
     ASSERT_TRUE(
         NactiSoubor(ws.suroveMereni, ws.info, ws.nastaveni, raw, FormatSurovych::Mtx).result.ok);
     ASSERT_TRUE(

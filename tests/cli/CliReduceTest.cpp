@@ -57,7 +57,7 @@ Tmereni LibraryMeans(const std::string& raw, bool faces) {
 Tmereni LibraryReduced(const std::string& raw, const std::string& points) {
     Tnastaveni s;
     s.Default();
-    s.okno.bodyVstup = kBodyVstupFixni;
+    s.okno.bodyVstup = BodyVstup::Fixni;
     Tinfo info;
     Tchyby chyby;
     Tsouradnice given;

@@ -31,13 +31,13 @@ TEST(Tnastaveni, DefaultSwitchesAllOnButKeepCoordinates) {
 
 TEST(Tnastaveni, DefaultKeepsWindowModesEpochCodesAndTransformationWeights) {
     Tnastaveni s;
-    s.okno.bodyVstup = 1;
+    s.okno.bodyVstup = BodyVstup::Fixni;
     s.souborVstup.typEtapa = 2;
     s.souborVystup.typEtapa = 3;
     s.transformace.typVah = ZdrojVah::Vnejsi;
     s.schranka.souradnice_existuje = true;
     s.Default();
-    EXPECT_EQ(s.okno.bodyVstup, 1);
+    EXPECT_EQ(s.okno.bodyVstup, BodyVstup::Fixni);
     EXPECT_EQ(s.souborVstup.typEtapa, 2);
     EXPECT_EQ(s.souborVystup.typEtapa, 3);
     EXPECT_EQ(s.transformace.typVah, ZdrojVah::Vnejsi);

@@ -22,10 +22,10 @@ struct Vysledek {
 };
 
 // Runs the check for one of the two lists and reads back its counters.
-Vysledek Kontrola(Tsouradnice& s, uint8_t bodyVstup) {
+Vysledek Kontrola(Tsouradnice& s, BodyVstup bodyVstup) {
     Tchyby chyby;
     KontrolaSouradnic(s, bodyVstup, chyby);
-    if (bodyVstup == kBodyVstupFixni) {
+    if (bodyVstup == BodyVstup::Fixni) {
         const Tbod& p = chyby.souradniceFixniPocetChyb;
         return {p.X, p.Y, p.Z, chyby.souradniceFixniCekovyPocetChyb};
     }
@@ -33,7 +33,7 @@ Vysledek Kontrola(Tsouradnice& s, uint8_t bodyVstup) {
     return {p.X, p.Y, p.Z, chyby.souradniceTransformaceVstupCekovyPocetChyb};
 }
 
-class KontrolaSouradnicObouSeznamu : public ::testing::TestWithParam<uint8_t> {};
+class KontrolaSouradnicObouSeznamu : public ::testing::TestWithParam<BodyVstup> {};
 
 TEST_P(KontrolaSouradnicObouSeznamu, DuplicateNumbersFlagBoth) {
     Tsouradnice s = Seznam({Plny("1", 1, 2, 3), Plny("1", 4, 5, 6), Plny("2", 7, 8, 9)});
@@ -65,7 +65,7 @@ TEST_P(KontrolaSouradnicObouSeznamu, SameSpacePositionCountsForGivenPointsOnly) 
     EXPECT_EQ(v.D, 0);
     EXPECT_EQ(v.S, 2);
     EXPECT_EQ(v.P, 0);
-    EXPECT_EQ(v.celkem, GetParam() == kBodyVstupFixni ? 2 : 0);
+    EXPECT_EQ(v.celkem, GetParam() == BodyVstup::Fixni ? 2 : 0);
     EXPECT_TRUE(s.bod[0].kontrola[2]);
     EXPECT_TRUE(s.bod[0].kontrola[1]);
 }
@@ -79,7 +79,7 @@ TEST_P(KontrolaSouradnicObouSeznamu, MixedGroupsCountPlanOnlyOnce) {
     EXPECT_EQ(v.D, 2);
     EXPECT_EQ(v.S, 2);
     EXPECT_EQ(v.P, 3);
-    EXPECT_EQ(v.celkem, GetParam() == kBodyVstupFixni ? 4 : 2);
+    EXPECT_EQ(v.celkem, GetParam() == BodyVstup::Fixni ? 4 : 2);
     EXPECT_FALSE(s.bod[6].MaKontrolu());
 }
 
@@ -125,14 +125,15 @@ TEST_P(KontrolaSouradnicObouSeznamu, NamesDifferingInCaseAreNoDuplicates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seznamy, KontrolaSouradnicObouSeznamu,
-                         ::testing::Values(kBodyVstupFixni, kBodyVstupIdenticke));
+                         ::testing::Values(BodyVstup::Fixni, BodyVstup::Identicke));
 
 TEST(KontrolaSouradnic, OtherListSelectorsChangeNothing) {
     Tsouradnice s = Seznam({Plny("1"), Plny("1")});
     Tchyby chyby;
     chyby.souradniceFixniCekovyPocetChyb = 7;
     chyby.souradniceTransformaceVstupCekovyPocetChyb = 8;
-    for (const uint8_t vstup : {0, 3, 255}) KontrolaSouradnic(s, vstup, chyby);
+    for (const uint8_t vstup : {0, 3, 255})
+        KontrolaSouradnic(s, static_cast<BodyVstup>(vstup), chyby);
     EXPECT_EQ(chyby.souradniceFixniCekovyPocetChyb, 7);
     EXPECT_EQ(chyby.souradniceTransformaceVstupCekovyPocetChyb, 8);
     EXPECT_FALSE(s.bod[0].kontrola[0]);
@@ -141,14 +142,14 @@ TEST(KontrolaSouradnic, OtherListSelectorsChangeNothing) {
 TEST(KontrolaSouradnic, EachListWritesOnlyItsOwnCounters) {
     Tsouradnice s = Seznam({Plny("1"), Plny("1")});
     Tchyby chyby;
-    KontrolaSouradnic(s, kBodyVstupIdenticke, chyby);
+    KontrolaSouradnic(s, BodyVstup::Identicke, chyby);
     EXPECT_EQ(chyby.souradniceTransformaceVstupCekovyPocetChyb, 2);
     EXPECT_EQ(chyby.souradniceFixniCekovyPocetChyb, 0);
     EXPECT_EQ(chyby.souradniceTransformaceVstupPocetChyb.Presnost().sig_X,
               -1);  // starts as empty point
 
     Tsouradnice ok = Seznam({Plny("1"), Plny("2", 1)});
-    KontrolaSouradnic(ok, kBodyVstupIdenticke, chyby);
+    KontrolaSouradnic(ok, BodyVstup::Identicke, chyby);
     EXPECT_EQ(chyby.souradniceTransformaceVstupCekovyPocetChyb, 0);
     EXPECT_EQ(chyby.souradniceTransformaceVstupPocetChyb.X, 0);
 }

@@ -28,7 +28,7 @@ using test::TempDir;
 using test::WriteBytes;
 
 // Settings as after start, serving the given network points.
-Tnastaveni Nastaveni(uint8_t bodyVstup = kBodyVstupFixni) {
+Tnastaveni Nastaveni(BodyVstup bodyVstup = BodyVstup::Fixni) {
     Tnastaveni n;
     n.Default();
     n.okno.bodyVstup = bodyVstup;
@@ -211,7 +211,7 @@ TEST(CoordinateFileLoad, ReadLineByLineTheFileGivesThePointsOfTheWholeTextReader
         "P1 1234.5678901 2345.678 345.1 0.003 0 0.01\r\n\r\nP2 0,1 1e-3 7 \r\n\tP3 1 2 3\n";
     WriteBytes(dir / "ident.txt", text);
     Prostredi p;
-    p.nastaveni = Nastaveni(kBodyVstupIdenticke);
+    p.nastaveni = Nastaveni(BodyVstup::Identicke);
     p.nastaveni.souborVstup.typSouradnice = kFormatYXZ;
     p.nastaveni.jednotky.souradnice = JednotkaDelky::Stopa;  // feet
     ASSERT_TRUE(p.Nacti({dir / "ident.txt"}).AllLoaded());
@@ -289,7 +289,7 @@ TEST(CoordinateFileLoad, IdenticalPointsGoToTheirOwnFileListUnfixed) {
     TempDir dir;
     WriteBytes(dir / "i.txt", "A 1 2 3\nB 1 2 3\n");
     Prostredi p;
-    p.nastaveni.okno.bodyVstup = kBodyVstupIdenticke;
+    p.nastaveni.okno.bodyVstup = BodyVstup::Identicke;
     ASSERT_TRUE(p.Nacti({dir / "i.txt"}).AllLoaded());
     EXPECT_TRUE(p.info.souborySouradniceFixni.empty());
     ASSERT_EQ(p.info.souborySouradniceTransformaceVstup.size(), 1u);
@@ -316,7 +316,7 @@ TEST(CoordinateFileLoad, AnUnknownTargetListDoesNothing) {
     TempDir dir;
     WriteBytes(dir / "a.txt", "A 1 2 3\n");
     Prostredi p;
-    p.nastaveni.okno.bodyVstup = 0;
+    p.nastaveni.okno.bodyVstup = BodyVstup::Zadne;
     const CoordinateLoadReport r = p.Nacti({dir / "a.txt"});
     EXPECT_TRUE(r.files.empty());
     EXPECT_EQ(p.body.Pocet(), 0);

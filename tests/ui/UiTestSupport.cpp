@@ -83,7 +83,7 @@ void Nacist(Workspace& ws, const SimulovanaSit& sit) {
     ws.suroveMereni = sit.mereni;
     KontrolaVsehoMereni(ws.suroveMereni, ws.nastaveni, ws.chyby);
     ws.souradniceFixni = sit.zadane;
-    KontrolaSouradnic(ws.souradniceFixni, kBodyVstupFixni, ws.chyby);
+    KontrolaSouradnic(ws.souradniceFixni, BodyVstup::Fixni, ws.chyby);
 }
 
 bool PripravitPriklad(Workspace& ws, bool vyrovnat) {

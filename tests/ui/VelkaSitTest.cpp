@@ -85,7 +85,7 @@ std::filesystem::path Pripravit(Workspace& ws, const vertano::test::TempDir& dir
     ws.nastaveni.pocetVlaknaVse = 2;
     ws.NastavitJazyk(Jazyk::Anglictina);
     ws.souradniceFixni = sit.zadane;
-    KontrolaSouradnic(ws.souradniceFixni, kBodyVstupFixni, ws.chyby);
+    KontrolaSouradnic(ws.souradniceFixni, BodyVstup::Fixni, ws.chyby);
     return dir / "sit.mtx";
 }
 

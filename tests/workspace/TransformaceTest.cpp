@@ -60,7 +60,7 @@ class Transformace : public ::testing::Test {
             if (b.JePlny) ws.souradniceTransformaceVstup.PridejBod(PodleKlice(b, kPravda));
         }
         if (i >= 0) ws.souradniceTransformaceVstup.bod[static_cast<std::size_t>(i)].X += posun;
-        KontrolaSouradnic(ws.souradniceTransformaceVstup, kBodyVstupIdenticke, ws.chyby);
+        KontrolaSouradnic(ws.souradniceTransformaceVstup, BodyVstup::Identicke, ws.chyby);
     }
 
     void OcekavatOznameni(const VysledekAnalyzyTransformace& v, int32_t cislo,

@@ -32,7 +32,7 @@ void NacistSoubory(Workspace& ws, const SimulaceFormat& f, const std::filesystem
     ASSERT_EQ(r.files.size(), 1u);
     ASSERT_TRUE(r.files[0].message.empty()) << r.files[0].message;
     KontrolaVsehoMereni(ws.suroveMereni, ws.nastaveni, ws.chyby);
-    ws.nastaveni.okno.bodyVstup = kBodyVstupFixni;
+    ws.nastaveni.okno.bodyVstup = BodyVstup::Fixni;
     const CoordinateLoadReport b = NacteniSouboru(ws.souradniceFixni, ws.info, ws.nastaveni,
                                                   {SouborSimulace(prefix, kKonecZadane)}, ws.chyby);
     ASSERT_TRUE(b.AllLoaded());

@@ -64,7 +64,7 @@ inline void NacistSit(Workspace& ws, const SimulovanaSit& sit) {
     ws.suroveMereni = sit.mereni;
     KontrolaVsehoMereni(ws.suroveMereni, ws.nastaveni, ws.chyby);
     ws.souradniceFixni = sit.zadane;
-    KontrolaSouradnic(ws.souradniceFixni, kBodyVstupFixni, ws.chyby);
+    KontrolaSouradnic(ws.souradniceFixni, BodyVstup::Fixni, ws.chyby);
     ws.doplnekVstup = sit.doplnek;
     ws.doplnekVstup.KontrolaCelkova(ws.nastaveni, ws.chyby);
 }
